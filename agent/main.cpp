@@ -1,6 +1,6 @@
 // scxagent: the inspection agent.
 #include "agent/scrutinex_agent_app.h"
-#include "core/ui/window_grab.h"
+#include "widgets/window_grab.h"
 
 int main(int argc, char** argv) {
     scx::CScrutinexAgentApp app(argc, argv);

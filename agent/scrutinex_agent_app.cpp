@@ -5,7 +5,7 @@
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "core/folders.h"
 #include "core/settings/profile_file.h"
-#include "core/ui/message_prompter.h"
+#include "widgets/message_prompter.h"
 #include "platform/target/target.h"
 
 namespace scx {

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <limits>
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 
 namespace scx {
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "core/ui/window_grab.h"
+#include "widgets/window_grab.h"
 #include "hub/shell/ui/scrutinex_app.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "agent/ui/agent_shell.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace scx {
 

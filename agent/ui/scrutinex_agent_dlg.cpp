@@ -25,8 +25,8 @@
 #include "core/dbupdate/checklist_database_files.h"
 #include "core/dbupdate/daily_check.h"
 #include "core/folders.h"
-#include "core/ui/db_update_dlg.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/db_update_dlg.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace scx {
 namespace {

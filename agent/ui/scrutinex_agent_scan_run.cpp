@@ -21,7 +21,7 @@
 #include "core/db/checklist_database.h"
 #include "core/folders.h"
 #include "core/text_util.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace scx {
 namespace {

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "agent/search/file_search_export.h"
-#include "hub/report/spreadsheet_export.h"
+#include "core/export/spreadsheet_export.h"
 #include "agent/ui/agent_shell.h"
 #include "agent/ui/disk_tree.h"
 #include "agent/ui/file_search_relay.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace scx {
 

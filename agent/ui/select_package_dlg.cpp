@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/text_util.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace scx {
 

@@ -9,7 +9,7 @@
 #include "agent/ui/rss_dlg.h"
 #include "agent/ui/search_file_dlg.h"
 #include "agent/ui/user_dlg.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "platform/registry/user_registry.h"
 #include "tests/gui/agent_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/edit_in_com_list.h"
 #include "hub/shell/ui/edit_in_list.h"
 #include "hub_test_env.h"

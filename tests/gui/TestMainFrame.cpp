@@ -20,7 +20,7 @@
 #include <QToolBar>
 
 #include "core/db/checklist_database.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/checklist_dlg.h"
 #include "hub/shell/ui/drag_source_list.h"
 #include "hub/shell/ui/file_view.h"

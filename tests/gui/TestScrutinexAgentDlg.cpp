@@ -17,7 +17,7 @@
 #include "agent/ui/user_dlg.h"
 #include "core/docs/file_ipt.h"
 #include "core/folders.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "tests/gui/agent_fixture.h"
 #include "tests/support/gui/window_grab.h"
 

@@ -4,7 +4,7 @@
 #include <QMimeData>
 #include <functional>
 
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace scx {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/prompter.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/hub_services.h"
 #include "hub/shell/ui/main_frame.h"
 

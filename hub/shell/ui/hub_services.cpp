@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QProcess>
 
-#include "core/ui/message_prompter.h"
+#include "widgets/message_prompter.h"
 
 namespace scx {
 

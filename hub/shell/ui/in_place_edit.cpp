@@ -4,7 +4,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/prompter.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/hub_services.h"
 
 namespace scx {

@@ -23,7 +23,7 @@
 #include "core/dbupdate/db_update.h"
 #include "core/folders.h"
 #include "core/prompter.h"
-#include "core/ui/db_update_dlg.h"
+#include "widgets/db_update_dlg.h"
 #include "hub/shell/agent_launch.h"
 #include "hub/shell/ui/about_dlg.h"
 #include "hub/shell/ui/about_scrutinex_dlg.h"
