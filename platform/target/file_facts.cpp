@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "core/text_util.h"
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace scx::target {
