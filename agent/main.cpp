@@ -3,7 +3,7 @@
 #include "widgets/window_grab.h"
 
 int main(int argc, char** argv) {
-    scx::CScrutinexAgentApp app(argc, argv);
+    scx::agent::CScrutinexAgentApp app(argc, argv);
     scx::ArmWindowGrabFromEnvironment();
     return app.Run();
 }

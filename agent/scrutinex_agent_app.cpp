@@ -8,7 +8,7 @@
 #include "widgets/message_prompter.h"
 #include "platform/target/target.h"
 
-namespace scx {
+namespace scx::agent {
 
 CScrutinexAgentApp::CScrutinexAgentApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("scxagent");
@@ -52,4 +52,4 @@ int RunAgent(const QStringList& arguments, Prompter& prompter, CAgentShell& shel
     return dialog.exec();
 }
 
-}  // namespace scx
+}  // namespace scx::agent

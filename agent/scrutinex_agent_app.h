@@ -7,9 +7,12 @@
 #include <vector>
 
 namespace scx {
+class Prompter;
+}  // namespace scx
+
+namespace scx::agent {
 
 class CAgentShell;
-class Prompter;
 
 // Start-up and the main window's run: the lock, the data folders, the target, the window. The
 // program's exit status (see Run).
@@ -28,4 +31,4 @@ public:
     static std::vector<std::string> TargetNames(const QStringList& arguments);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

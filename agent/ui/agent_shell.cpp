@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QProcess>
 
-namespace scx {
+namespace scx::agent {
 
 QString CAgentShell::SaveFileName(QWidget* parent, const QString& folder, const QString& name, const QString& filter,
                                   const QString& defaultSuffix, bool confirmOverwrite) {
@@ -29,4 +29,4 @@ bool CAgentShell::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(ur
 
 bool CAgentShell::StartProgram(const QString& path) { return QProcess::startDetached(path, {}); }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace scx {
+namespace scx::agent {
 
 class CAgentShell {
 public:
@@ -22,4 +22,4 @@ public:
     virtual bool StartProgram(const QString& path);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

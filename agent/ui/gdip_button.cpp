@@ -4,7 +4,7 @@
 
 static void InitAgentResources() { Q_INIT_RESOURCE(agent); }
 
-namespace scx {
+namespace scx::agent {
 
 void EnsureAgentResources() {
     static const bool done = (InitAgentResources(), true);
@@ -43,4 +43,4 @@ void CGdipButton::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-namespace scx {
+namespace scx::agent {
 
 // Registers the agent's images (:/agent/...) once; every window that shows them calls it.
 void EnsureAgentResources();
@@ -30,4 +30,4 @@ private:
     bool darkImage_ = false;  // the off image is dark: its caption is drawn white
 };
 
-}  // namespace scx
+}  // namespace scx::agent

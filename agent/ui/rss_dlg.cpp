@@ -6,7 +6,7 @@
 #include "agent/ui/agent_shell.h"
 #include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 
 CRSSDlg::CRSSDlg(const ServerAddress& server, Prompter& prompter, CAgentShell& shell, QWidget* parent)
     : QDialog(parent), shell_(shell) {
@@ -45,4 +45,4 @@ void CRSSDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -8,9 +8,12 @@
 #include "agent/notice/notice_feed.h"
 
 namespace scx {
+class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
 
 class CAgentShell;
-class CScxListCtrl;
 
 class CRSSDlg : public QDialog {
     Q_OBJECT
@@ -30,4 +33,4 @@ private:
     std::vector<std::string> links_;  // link of each notice, by its number - 1
 };
 
-}  // namespace scx
+}  // namespace scx::agent

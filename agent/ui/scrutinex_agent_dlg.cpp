@@ -28,7 +28,7 @@
 #include "widgets/db_update_dlg.h"
 #include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 namespace {
 
 CGdipButton* TitleButton(const char* name, const char* image, QWidget* parent) {
@@ -299,4 +299,4 @@ void CScrutinexAgentDlg::ShowProgress(long long position) {
     progress_->setFormat(share > 2 ? QString::asprintf("%.2f%%", share) : QString());
 }
 
-}  // namespace scx
+}  // namespace scx::agent

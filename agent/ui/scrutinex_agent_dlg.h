@@ -19,11 +19,14 @@ class QProgressBar;
 class QSystemTrayIcon;
 
 namespace scx {
+class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
 
 class CAgentShell;
 class CGdipButton;
 class CRSSDlg;
-class CScxListCtrl;
 class ScanReportRelay;
 
 inline constexpr int kAgentExitCode = 18;
@@ -116,4 +119,4 @@ private:
     QPointer<CRSSDlg> notice_;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -23,7 +23,7 @@
 #include "core/text_util.h"
 #include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 namespace {
 
 constexpr const char* kCheckListMissingQuestion =
@@ -236,4 +236,4 @@ void CScrutinexAgentDlg::ExportCsv() {
     AppendResultListCsv(chosen.toStdString(), ResultListCsvText(rows));  // the export reports nothing
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -14,7 +14,7 @@
 #include "agent/ui/file_search_relay.h"
 #include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 
 CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter, CAgentShell& shell, QWidget* parent)
     : QDialog(parent), target_(target), prompter_(prompter), shell_(shell) {
@@ -145,4 +145,4 @@ void CSearchFileDlg::OnExport() {
     if (!folder.isEmpty()) SaveFileSearchExport(folder.toStdString(), rows, prompter_);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

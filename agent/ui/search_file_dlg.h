@@ -14,10 +14,13 @@ class QProgressBar;
 class QPushButton;
 
 namespace scx {
+class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
 
 class CAgentShell;
 class CDiskTree;
-class CScxListCtrl;
 class FileSearchRelay;
 
 class CSearchFileDlg : public QDialog {
@@ -53,4 +56,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -16,7 +16,7 @@
 #include "agent/ui/gdip_button.h"
 #include "core/text_util.h"
 
-namespace scx {
+namespace scx::agent {
 namespace {
 
 QLineEdit* NameEdit(const std::string& text, QWidget* parent) {
@@ -158,4 +158,4 @@ void CUserDlg::OnOk() {
     }
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -11,7 +11,7 @@
 class QLineEdit;
 class QRadioButton;
 
-namespace scx {
+namespace scx::agent {
 
 class CDiskTree;
 class CGdipButton;
@@ -44,4 +44,4 @@ private:
     enum class Focus { Group, User } focus_ = Focus::Group;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -24,7 +24,7 @@
 namespace scx::test {
 
 // Answers the desktop's choosers from lists and records what was opened.
-class ScriptedShell : public CAgentShell {
+class ScriptedShell : public agent::CAgentShell {
 public:
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&, bool) override {
         return Next(saveNames);

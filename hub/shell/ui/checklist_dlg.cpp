@@ -11,7 +11,7 @@
 #include "hub/shell/ui/drag_source_list.h"
 #include "hub/shell/ui/hub_services.h"
 
-namespace scx {
+namespace scx::hub {
 
 CChecklistDlg::CChecklistDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("SW 찾기");
@@ -87,4 +87,4 @@ QMimeData* CChecklistDlg::DragData() {
     return data;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -6,7 +6,7 @@
 
 #include "widgets/message_prompter.h"
 
-namespace scx {
+namespace scx::hub {
 
 HubServices& GetHubServices() {
     static CMessagePrompter messageBoxes;
@@ -31,4 +31,4 @@ HubServices& GetHubServices() {
 
 Prompter& HubPrompter() { return *GetHubServices().prompter; }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -6,8 +6,10 @@
 #include <functional>
 
 namespace scx {
-
 class Prompter;
+}  // namespace scx
+
+namespace scx::hub {
 
 struct SaveFileRequest {
     QString title;         // "다른이름 저장"
@@ -31,4 +33,4 @@ struct HubServices {
 HubServices& GetHubServices();
 Prompter& HubPrompter();
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -11,7 +11,7 @@
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/user_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 constexpr const char* kSaveFailed = "저장실패. 다시 시도해 주십시요.";
 
@@ -99,4 +99,4 @@ bool CIptDoc::CanClose() {
     return false;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -16,7 +16,7 @@
 #include "hub/shell/ui/sw_input_dlg.h"
 #include "hub/shell/ui/user_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
@@ -130,4 +130,4 @@ QMimeData* CIptView::DragData() {
     return data;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

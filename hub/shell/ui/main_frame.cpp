@@ -39,7 +39,7 @@
 #include "hub/shell/ui/setting_dlg.h"
 #include "hub/shell/ui/toolbar_customize_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 CMainFrame::CMainFrame() : mdi_(new QMdiArea) {
     setObjectName("CMainFrame");
@@ -464,4 +464,4 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -7,7 +7,7 @@
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/ver_check_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 CScrutinexApp::CScrutinexApp() = default;
 
@@ -37,4 +37,4 @@ void CScrutinexApp::ExitInstance() {
     lock_.reset();
 }
 
-}  // namespace scx
+}  // namespace scx::hub
