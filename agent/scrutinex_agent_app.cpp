@@ -1,7 +1,7 @@
 #include "agent/scrutinex_agent_app.h"
 
 #include "agent/app/single_instance.h"
-#include "agent/ui/agent_shell.h"
+#include "agent/ui/agent_desktop.h"
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "core/folders.h"
 #include "core/settings/profile_file.h"
@@ -31,11 +31,11 @@ std::vector<std::string> CScrutinexAgentApp::TargetNames(const QStringList& argu
 
 int CScrutinexAgentApp::Run() {
     CMessagePrompter prompter;
-    CAgentShell shell;
+    AgentDesktop shell;
     return RunAgent(arguments(), prompter, shell);
 }
 
-int RunAgent(const QStringList& arguments, Prompter& prompter, CAgentShell& shell) {
+int RunAgent(const QStringList& arguments, Prompter& prompter, AgentDesktop& shell) {
     SingleInstanceLock lock(kAgentInstanceName);
     if (!lock.Acquire()) {
         prompter.ShowMessage(kAlreadyRunningMessage);

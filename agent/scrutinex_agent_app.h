@@ -12,11 +12,11 @@ class Prompter;
 
 namespace scx::agent {
 
-class CAgentShell;
+class AgentDesktop;
 
 // Start-up and the main window's run: the lock, the data folders, the target, the window. The
 // program's exit status (see Run).
-int RunAgent(const QStringList& arguments, Prompter& prompter, CAgentShell& shell);
+int RunAgent(const QStringList& arguments, Prompter& prompter, AgentDesktop& shell);
 
 class CScrutinexAgentApp : public QApplication {
     Q_OBJECT

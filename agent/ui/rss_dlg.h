@@ -13,12 +13,12 @@ class CScxListCtrl;
 
 namespace scx::agent {
 
-class CAgentShell;
+class AgentDesktop;
 
 class CRSSDlg : public QDialog {
     Q_OBJECT
 public:
-    CRSSDlg(const ServerAddress& server, Prompter& prompter, CAgentShell& shell, QWidget* parent = nullptr);
+    CRSSDlg(const ServerAddress& server, Prompter& prompter, AgentDesktop& shell, QWidget* parent = nullptr);
 
     CScxListCtrl& List() { return *list_; }
     // Opens the link of list row `row` when it is an http or https address.
@@ -28,7 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    CAgentShell& shell_;
+    AgentDesktop& shell_;
     CScxListCtrl* list_;
     std::vector<std::string> links_;  // link of each notice, by its number - 1
 };

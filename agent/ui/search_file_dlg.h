@@ -19,14 +19,14 @@ class CScxListCtrl;
 
 namespace scx::agent {
 
-class CAgentShell;
+class AgentDesktop;
 class CDiskTree;
 class FileSearchRelay;
 
 class CSearchFileDlg : public QDialog {
     Q_OBJECT
 public:
-    CSearchFileDlg(const target::Target& target, Prompter& prompter, CAgentShell& shell, QWidget* parent = nullptr);
+    CSearchFileDlg(const target::Target& target, Prompter& prompter, AgentDesktop& shell, QWidget* parent = nullptr);
     ~CSearchFileDlg() override;
 
     bool Searching() const { return thread_ != nullptr; }
@@ -43,7 +43,7 @@ private:
 
     const target::Target& target_;
     Prompter& prompter_;
-    CAgentShell& shell_;
+    AgentDesktop& shell_;
     CDiskTree* disks_;
     QLineEdit* text_;
     QPushButton* searchButton_;

@@ -14,7 +14,7 @@ class QRadioButton;
 namespace scx::agent {
 
 class CDiskTree;
-class CGdipButton;
+class CImageButton;
 
 class CUserDlg : public QDialog {
     Q_OBJECT

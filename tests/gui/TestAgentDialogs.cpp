@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "agent/ui/disk_tree.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 #include "agent/ui/rss_dlg.h"
 #include "agent/ui/search_file_dlg.h"
 #include "agent/ui/user_dlg.h"
@@ -45,7 +45,7 @@ private slots:
         QRect label = disks->visualItemRect(disks->topLevelItem(0));
         QTest::mouseClick(disks->viewport(), Qt::LeftButton, {}, QPoint(label.left() + 60, label.center().y()));
         QCOMPARE(disks->CheckedDisks().size(), size_t(1));
-        QTest::mouseClick(dlg.findChild<scx::agent::CGdipButton*>("ok"), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<scx::agent::CImageButton*>("ok"), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.Info().groupName, std::string("Sales"));
         QCOMPARE(dlg.Info().userName, std::string("KimLee"));

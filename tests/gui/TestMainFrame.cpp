@@ -482,7 +482,7 @@ private slots:
     void theAgentIsStartedOnlyFromWhereItStands() {
         scx::test::HubHome env;
         std::vector<QString> started;
-        scx::hub::GetHubServices().startProgram = [&](const QString& program) {
+        scx::hub::GetHubDesktop().startProgram = [&](const QString& program) {
             started.push_back(program);
             return false;
         };

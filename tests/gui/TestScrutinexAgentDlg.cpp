@@ -10,7 +10,7 @@
 
 #include "agent/app/single_instance.h"
 #include "agent/scrutinex_agent_app.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 #include "agent/ui/scan_report_relay.h"
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "agent/ui/select_package_dlg.h"
@@ -28,8 +28,8 @@ using scx::test::WhenModal;
 namespace {
 
 QString Status(CScrutinexAgentDlg& dlg) { return dlg.findChild<QLabel*>("status")->text(); }
-scx::agent::CGdipButton* Button(CScrutinexAgentDlg& dlg, const char* name) {
-    return dlg.findChild<scx::agent::CGdipButton*>(name);
+scx::agent::CImageButton* Button(CScrutinexAgentDlg& dlg, const char* name) {
+    return dlg.findChild<scx::agent::CImageButton*>(name);
 }
 
 // Fills the user-information window as an operator does and presses OK.
@@ -43,7 +43,7 @@ void AnswerUserDlg(const QString& group, const QString& user, const QString& suf
         QTest::keyClicks(groupEdit, group);
         QTest::keyClick(groupEdit, Qt::Key_Return);  // moves on to the user name
         QTest::keyClicks(userEdit, user);           // replaces the selected logon name
-        QTest::mouseClick(dlg->findChild<scx::agent::CGdipButton*>("ok"), Qt::LeftButton);
+        QTest::mouseClick(dlg->findChild<scx::agent::CImageButton*>("ok"), Qt::LeftButton);
     });
 }
 
@@ -112,7 +112,7 @@ private slots:
         bool shown = false;
         WhenModal<scx::agent::CUserDlg>([&](scx::agent::CUserDlg* dlg) {
             shown = true;
-            QTest::mouseClick(dlg->findChild<scx::agent::CGdipButton*>("cancel"), Qt::LeftButton);
+            QTest::mouseClick(dlg->findChild<scx::agent::CImageButton*>("cancel"), Qt::LeftButton);
         });
         CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
         dlg.show();

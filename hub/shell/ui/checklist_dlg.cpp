@@ -9,7 +9,7 @@
 #include "core/text_util.h"
 #include "hub/shell/drag_payload.h"
 #include "hub/shell/ui/drag_source_list.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 
 namespace scx::hub {
 

@@ -9,7 +9,7 @@
 
 #include "core/prompter.h"
 #include "widgets/scx_list_ctrl.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 
 namespace scx::hub {

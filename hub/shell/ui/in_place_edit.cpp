@@ -5,7 +5,7 @@
 
 #include "core/prompter.h"
 #include "widgets/scx_list_ctrl.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 
 namespace scx::hub {
 

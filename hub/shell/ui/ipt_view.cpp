@@ -9,7 +9,7 @@
 #include "hub/shell/checklist_search.h"
 #include "hub/shell/drag_payload.h"
 #include "hub/shell/ipt_edit.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ipt_doc.h"
 #include "hub/shell/ui/ipt_list_ctrl.h"
 #include "hub/shell/ui/main_frame.h"

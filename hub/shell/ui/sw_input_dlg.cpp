@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/prompter.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ok_cancel_row.h"
 
 namespace scx::hub {

@@ -10,9 +10,9 @@ class QWidget;
 
 namespace scx::agent {
 
-class CAgentShell {
+class AgentDesktop {
 public:
-    virtual ~CAgentShell() = default;
+    virtual ~AgentDesktop() = default;
     // Empty when cancelled. `confirmOverwrite`: the dialog asks before replacing a file.
     virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& name, const QString& filter,
                                  const QString& defaultSuffix, bool confirmOverwrite);
