@@ -92,7 +92,7 @@ void FileNewIpt(CMainFrame& frame, std::function<void(QWidget*)> answerUser) {
         scx::test::WhenModal(answerUser);
         qobject_cast<QDialog*>(chooser)->accept();  // IPT 만들기 is the current entry
     });
-    frame.Command(scx::ID_FILE_NEW)->trigger();
+    frame.Command(scx::hub::ID_FILE_NEW)->trigger();
 }
 
 // Drops `data` on the middle of the list as a drag from elsewhere would.
@@ -135,7 +135,7 @@ private slots:
             }
             qobject_cast<QDialog*>(modal)->reject();
         });
-        frame.Command(scx::ID_FILE_NEW)->trigger();
+        frame.Command(scx::hub::ID_FILE_NEW)->trigger();
         QCOMPARE(entries, QStringList({"IPT 만들기", "RST 만들기"}));
         QCOMPARE(enabled, QList<bool>({true, false}));  // result documents come with their window
         QVERIFY(frame.MdiArea().subWindowList().isEmpty());
@@ -159,8 +159,8 @@ private slots:
         scx::test::HubHome env;
         CMainFrame frame;
         frame.show();
-        QCOMPARE(frame.Command(scx::ID_FILE_NEW)->text(), QString("새로 만들기(&N)"));
-        QVERIFY(!frame.Command(scx::ID_FILE_SAVE)->isVisible());
+        QCOMPARE(frame.Command(scx::hub::ID_FILE_NEW)->text(), QString("새로 만들기(&N)"));
+        QVERIFY(!frame.Command(scx::hub::ID_FILE_SAVE)->isVisible());
         FileNewIpt(frame, [](QWidget* d) { AnswerUserDialog(d, " 총무팀 ", "PC-01", "사용자1"); });
 
         QCOMPARE(frame.IptFrames().size(), 1);
@@ -170,10 +170,10 @@ private slots:
         QCOMPARE(doc.File().UserInfo().GetRowText(0), std::string("총무팀\tPC-01\t사용자1\t-\t-\t0\t-"));
         QCOMPARE(env.prompter.shown, std::vector<std::string>({"OS를 추가해 주십시요."}));
         QVERIFY(frame.ChecklistDialog() && frame.ChecklistDialog()->isVisible());
-        QCOMPARE(frame.Command(scx::ID_FILE_NEW)->text(), QString("새 파일(&N)"));
-        QVERIFY(frame.Command(scx::ID_FILE_SAVE)->isEnabled());
+        QCOMPARE(frame.Command(scx::hub::ID_FILE_NEW)->text(), QString("새 파일(&N)"));
+        QVERIFY(frame.Command(scx::hub::ID_FILE_SAVE)->isEnabled());
 
-        frame.Command(scx::ID_FILE_SAVE)->trigger();  // no path yet: save as
+        frame.Command(scx::hub::ID_FILE_SAVE)->trigger();  // no path yet: save as
         const QString name = "총무팀_사용자1_" + QDate::currentDate().toString("yyyyMMdd");
         QCOMPARE(env.saveRequests.size(), size_t(1));
         QCOMPARE(env.saveRequests[0].proposedName, name);
@@ -450,21 +450,21 @@ private slots:
         scx::test::HubHome env;
         {
             CMainFrame frame;
-            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::ID_FILE_NEW, scx::ID_FILE_OPEN, scx::ID_FILE_SAVE,
-                                                           scx::ID_FILE_PRINT, scx::ID_APP_ABOUT}));
+            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::hub::ID_FILE_NEW, scx::hub::ID_FILE_OPEN, scx::hub::ID_FILE_SAVE,
+                                                           scx::hub::ID_FILE_PRINT, scx::hub::ID_APP_ABOUT}));
             scx::test::WhenModal([](QWidget* d) {
                 auto* list = d->findChild<QListWidget*>("commands");
                 for (int i = 0; i < list->count(); ++i) {
                     const int id = list->item(i)->data(Qt::UserRole).toInt();
-                    if (id == scx::ID_FILE_PRINT) list->item(i)->setCheckState(Qt::Unchecked);
-                    if (id == scx::ID_VIEW_CHECKLIST) list->item(i)->setCheckState(Qt::Checked);
+                    if (id == scx::hub::ID_FILE_PRINT) list->item(i)->setCheckState(Qt::Unchecked);
+                    if (id == scx::hub::ID_VIEW_CHECKLIST) list->item(i)->setCheckState(Qt::Checked);
                 }
                 d->findChild<QPushButton*>("ok")->click();
             });
             frame.findChild<QAction*>("customizeToolbar")->trigger();
-            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::ID_FILE_NEW, scx::ID_FILE_OPEN, scx::ID_FILE_SAVE,
-                                                           scx::ID_VIEW_CHECKLIST, scx::ID_APP_ABOUT}));
-            QVERIFY(frame.findChild<QToolBar*>("표준")->actions().contains(frame.Command(scx::ID_VIEW_CHECKLIST)));
+            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::hub::ID_FILE_NEW, scx::hub::ID_FILE_OPEN, scx::hub::ID_FILE_SAVE,
+                                                           scx::hub::ID_VIEW_CHECKLIST, scx::hub::ID_APP_ABOUT}));
+            QVERIFY(frame.findChild<QToolBar*>("표준")->actions().contains(frame.Command(scx::hub::ID_VIEW_CHECKLIST)));
 
             auto* indicators = frame.statusBar()->findChild<scx::hub::CKeyStateIndicators*>();
             QVERIFY(indicators);
@@ -475,8 +475,8 @@ private slots:
             QCOMPARE(texts, QStringList({"CAP", "", "SCRL"}));
         }
         CMainFrame again;  // the choice is kept
-        QCOMPARE(again.ToolBarIds(), std::vector<int>({scx::ID_FILE_NEW, scx::ID_FILE_OPEN, scx::ID_FILE_SAVE,
-                                                       scx::ID_VIEW_CHECKLIST, scx::ID_APP_ABOUT}));
+        QCOMPARE(again.ToolBarIds(), std::vector<int>({scx::hub::ID_FILE_NEW, scx::hub::ID_FILE_OPEN, scx::hub::ID_FILE_SAVE,
+                                                       scx::hub::ID_VIEW_CHECKLIST, scx::hub::ID_APP_ABOUT}));
     }
 
     void theAgentIsStartedOnlyFromWhereItStands() {
@@ -488,7 +488,7 @@ private slots:
         };
         CMainFrame frame;
         frame.UpdateCommands();
-        QVERIFY(!frame.Command(scx::ID_RUN_AGENT)->isEnabled());
+        QVERIFY(!frame.Command(scx::hub::ID_RUN_AGENT)->isEnabled());
         frame.OnRunAgent();  // run anyway: the start reports the missing program
         const QString fallback = QString::fromStdString(scx::platform::ExecutableFolder() + "scxagent");
         QCOMPARE(started, std::vector<QString>({fallback}));
@@ -497,11 +497,11 @@ private slots:
         const std::string agent = env.home.File("scxagent");
         scx::test::WriteBytes(agent, "#!/bin/sh\n");
         frame.UpdateCommands();
-        QVERIFY(!frame.Command(scx::ID_RUN_AGENT)->isEnabled());  // not executable
+        QVERIFY(!frame.Command(scx::hub::ID_RUN_AGENT)->isEnabled());  // not executable
         QVERIFY(QFile::setPermissions(QString::fromStdString(agent), QFile::ReadOwner | QFile::ExeOwner));
         frame.UpdateCommands();
-        QVERIFY(frame.Command(scx::ID_RUN_AGENT)->isEnabled());
-        frame.Command(scx::ID_RUN_AGENT)->trigger();
+        QVERIFY(frame.Command(scx::hub::ID_RUN_AGENT)->isEnabled());
+        frame.Command(scx::hub::ID_RUN_AGENT)->trigger();
         QCOMPARE(started.back(), QString::fromStdString(agent));
     }
 

@@ -205,7 +205,7 @@ private slots:
         dlg.show();
         AnswerUserDlg("Sales", "Lee", "20170418");
         QTest::mouseClick(Button(dlg, "start"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), scx::kAgentExitCode, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), scx::agent::kAgentExitCode, 20000);
         scx::CFileIPT saved;
         QVERIFY(saved.Load(scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt", true));
         for (int i = 0; i < saved.SwList().GetRowCount(); ++i) QVERIFY(saved.SwList().GetRow(i)->at(0) != "0");
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(dlg.ResultPath().empty());
         QVERIFY(!std::filesystem::exists(scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt"));
         QTest::mouseClick(Button(dlg, "close"), Qt::LeftButton);
-        QCOMPARE(dlg.result(), scx::kAgentExitCode);
+        QCOMPARE(dlg.result(), scx::agent::kAgentExitCode);
     }
 
     void saveFailureOffersAnotherName() {
