@@ -1,9 +1,9 @@
 // scxagent: the inspection agent.
 #include "agent/scrutinex_agent_app.h"
-#include "core/ui/window_grab.h"
+#include "widgets/window_grab.h"
 
 int main(int argc, char** argv) {
-    scx::CScrutinexAgentApp app(argc, argv);
+    scx::agent::CScrutinexAgentApp app(argc, argv);
     scx::ArmWindowGrabFromEnvironment();
     return app.Run();
 }

@@ -1,14 +1,14 @@
 #include "agent/scrutinex_agent_app.h"
 
 #include "agent/app/single_instance.h"
-#include "agent/ui/agent_shell.h"
+#include "agent/ui/agent_desktop.h"
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "core/folders.h"
 #include "core/settings/profile_file.h"
-#include "core/ui/message_prompter.h"
+#include "widgets/message_prompter.h"
 #include "platform/target/target.h"
 
-namespace scx {
+namespace scx::agent {
 
 CScrutinexAgentApp::CScrutinexAgentApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("scxagent");
@@ -31,11 +31,11 @@ std::vector<std::string> CScrutinexAgentApp::TargetNames(const QStringList& argu
 
 int CScrutinexAgentApp::Run() {
     CMessagePrompter prompter;
-    CAgentShell shell;
+    AgentDesktop shell;
     return RunAgent(arguments(), prompter, shell);
 }
 
-int RunAgent(const QStringList& arguments, Prompter& prompter, CAgentShell& shell) {
+int RunAgent(const QStringList& arguments, Prompter& prompter, AgentDesktop& shell) {
     SingleInstanceLock lock(kAgentInstanceName);
     if (!lock.Acquire()) {
         prompter.ShowMessage(kAlreadyRunningMessage);
@@ -52,4 +52,4 @@ int RunAgent(const QStringList& arguments, Prompter& prompter, CAgentShell& shel
     return dialog.exec();
 }
 
-}  // namespace scx
+}  // namespace scx::agent

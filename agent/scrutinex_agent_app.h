@@ -7,13 +7,16 @@
 #include <vector>
 
 namespace scx {
-
-class CAgentShell;
 class Prompter;
+}  // namespace scx
+
+namespace scx::agent {
+
+class AgentDesktop;
 
 // Start-up and the main window's run: the lock, the data folders, the target, the window. The
 // program's exit status (see Run).
-int RunAgent(const QStringList& arguments, Prompter& prompter, CAgentShell& shell);
+int RunAgent(const QStringList& arguments, Prompter& prompter, AgentDesktop& shell);
 
 class CScrutinexAgentApp : public QApplication {
     Q_OBJECT
@@ -28,4 +31,4 @@ public:
     static std::vector<std::string> TargetNames(const QStringList& arguments);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -22,7 +22,7 @@
 #include "core/docs/file_rst.h"
 #include "core/folders.h"
 #include "hub/result/result_commands.h"
-#include "hub/shell/aggregation_run.h"
+#include "hub/result/aggregation_run.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 

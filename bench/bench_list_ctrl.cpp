@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <random>
 
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "cli/terminal_prompter.h"
 #include "core/db/checklist_database.h"
 #include "hub/result/result_commands.h"
-#include "hub/shell/aggregation_run.h"
+#include "hub/result/aggregation_run.h"
 #include "platform/folders.h"
 
 namespace scx::cli {

@@ -6,7 +6,7 @@
 #include "cli/command.h"
 #include "cli/document_args.h"
 #include "cli/terminal_prompter.h"
-#include "hub/shell/aggregation_run.h"
+#include "hub/result/aggregation_run.h"
 #include "platform/folders.h"
 
 namespace scx::cli {

@@ -5,7 +5,7 @@
 #include "core/codec.h"
 #include "core/folders.h"
 #include "core/scrambled_lines.h"
-#include "core/trace.h"
+#include "base/trace.h"
 
 namespace scx {
 namespace {

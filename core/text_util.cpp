@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <limits>
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 
 namespace scx {
 
@@ -80,47 +79,18 @@ std::string FlattenText(std::string_view text) {
     return out;
 }
 
-// Product names are mostly ASCII, where "?" is the only symbol to strip and only A-Z change case;
-// those texts skip the code-point walk, which every checklist row would otherwise pay for.
-static bool IsAsciiWithout(std::string_view text, bool (*changes)(char)) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80 || changes(c)) return false;
-    return true;
-}
-
 std::string StripSymbols(std::string_view text) {
-    if (IsAsciiWithout(text, [](char c) { return c == '?'; })) return std::string(text);
+    // Product names are mostly ASCII, where "?" is the only symbol to strip; those texts skip the
+    // code-point walk, which every checklist row would otherwise pay for.
+    auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(text.begin(), text.end(), ascii) && text.find('?') == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     ForEachCodePoint(text, [&out](char32_t c, std::string_view raw) {
         if (!IsStrippedSymbol(c)) out.append(raw);
     });
     return out;
-}
-
-std::string LowerCase(std::string_view text) {
-    if (IsAsciiWithout(text, [](char) { return false; })) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-        return out;
-    }
-    std::string out;
-    out.reserve(text.size());
-    ForEachCodePoint(text, [&out](char32_t c, std::string_view raw) {
-        char32_t lower = FoldCase(c);
-        if (lower == c)
-            out.append(raw);
-        else
-            AppendUtf8(out, lower);
-    });
-    return out;
-}
-
-int IsSameText(std::string_view a, std::string_view b, bool ignoreCase) {
-    if (!ignoreCase) return a == b ? 1 : 0;
-    if (a.size() == b.size() && a == b) return 1;
-    return LowerCase(a) == LowerCase(b) ? 1 : 0;
 }
 
 long long ParseDigits(std::string_view text) {
@@ -195,19 +165,6 @@ std::string NowStamp(bool withTime) {
     char buf[32];
     std::strftime(buf, sizeof buf, withTime ? "%Y%m%d_%H%M%S" : "%Y%m%d", &local);
     return buf;
-}
-
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
-    va_end(args);
-    return out;
 }
 
 }  // namespace scx

@@ -1,10 +1,13 @@
 #pragma once
-// Text utilities every record file and window of the system relies on. Texts are UTF-8.
+// Text utilities of record files: fields, digits, thousands, stamps. Texts are UTF-8. The case
+// folding and formatting every layer needs are in base/text.h.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/text.h"
 
 namespace scx {
 
@@ -21,12 +24,6 @@ std::string FlattenText(std::string_view text);
 
 // Removes "?" and the symbol characters that must not take part in product-name keys.
 std::string StripSymbols(std::string_view text);
-
-// 1 when equal, else 0; with `ignoreCase` letters compare without regard to case.
-int IsSameText(std::string_view a, std::string_view b, bool ignoreCase);
-
-// Lower-case copy: ASCII letters, and beyond ASCII the one-to-one lower case of a code point.
-std::string LowerCase(std::string_view text);
 
 // Value of a text of decimal digits only; the empty text is 0, anything else -1. Values too
 // large for 64 bits saturate.
@@ -46,8 +43,5 @@ void SortIntegers(std::vector<std::uint64_t>& values, bool ascending);
 
 // Local date "%Y%m%d", or with the time "%Y%m%d_%H%M%S".
 std::string NowStamp(bool withTime);
-
-// printf-style formatting into a std::string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace scx

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "core/ui/window_grab.h"
+#include "widgets/window_grab.h"
 #include "hub/shell/ui/scrutinex_app.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("scxhub");
     QApplication::setDesktopFileName("scxhub");
     scx::ArmWindowGrabFromEnvironment();
-    scx::CScrutinexApp app;
+    scx::hub::CScrutinexApp app;
     if (!app.InitInstance({})) return 1;
     int status = QApplication::exec();
     app.ExitInstance();

@@ -1,7 +1,7 @@
 #include "agent/notice/notice_feed.h"
 
 #include "core/text_util.h"
-#include "core/utf8.h"
+#include "base/utf8.h"
 #include "platform/http.h"
 
 namespace scx {

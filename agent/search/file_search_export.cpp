@@ -1,6 +1,6 @@
 #include "agent/search/file_search_export.h"
 
-#include "hub/report/spreadsheet_export.h"
+#include "core/export/spreadsheet_export.h"
 
 namespace scx {
 

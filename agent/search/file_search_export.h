@@ -1,6 +1,6 @@
 #pragma once
 // The file search's spreadsheet export, in the frame of every spreadsheet export
-// (hub/report/spreadsheet_export.h): a title table spanning 8 columns and one table of the rows.
+// (core/export/spreadsheet_export.h): a title table spanning 8 columns and one table of the rows.
 
 #include <ctime>
 #include <string>

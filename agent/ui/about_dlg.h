@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace scx {
+namespace scx::agent {
 
 inline constexpr const char* kAgentProductName = "스크루티넥스2017 - 점검용";
 inline constexpr const char* kAgentVersion = "8.1.0.0";
@@ -14,4 +14,4 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace scx {
+namespace scx::agent {
 
 CAboutScrutinexDlg::CAboutScrutinexDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("CAboutScrutinexDlg");
@@ -18,4 +18,4 @@ CAboutScrutinexDlg::CAboutScrutinexDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ok, 0, Qt::AlignRight);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

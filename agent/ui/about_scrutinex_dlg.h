@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace scx {
+namespace scx::agent {
 
 class CAboutScrutinexDlg : public QDialog {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     explicit CAboutScrutinexDlg(QWidget* parent = nullptr);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

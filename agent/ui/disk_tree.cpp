@@ -4,7 +4,7 @@
 
 #include "platform/target/disks.h"
 
-namespace scx {
+namespace scx::agent {
 
 CDiskTree::CDiskTree(const target::Target& target, bool checkAll, QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
@@ -37,4 +37,4 @@ void CDiskTree::mouseReleaseEvent(QMouseEvent* event) {
     item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

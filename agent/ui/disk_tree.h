@@ -8,7 +8,7 @@
 
 #include "platform/target/target.h"
 
-namespace scx {
+namespace scx::agent {
 
 class CDiskTree : public QTreeWidget {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace scx {
+namespace scx::agent {
 
 CDragArea::CDragArea(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
@@ -27,4 +27,4 @@ void CDragArea::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), g);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace scx {
+namespace scx::agent {
 
 class CDragArea : public QWidget {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     bool dragging_ = false;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

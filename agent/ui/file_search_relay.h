@@ -6,7 +6,7 @@
 
 #include "agent/search/file_search.h"
 
-namespace scx {
+namespace scx::agent {
 
 class FileSearchRelay : public QObject, public FileSearchObserver {
     Q_OBJECT
@@ -26,4 +26,4 @@ signals:
     void done();
 };
 
-}  // namespace scx
+}  // namespace scx::agent

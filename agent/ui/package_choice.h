@@ -4,7 +4,7 @@
 #include "agent/scan/package_folding.h"
 #include "agent/ui/select_package_dlg.h"
 
-namespace scx {
+namespace scx::agent {
 
 class SelectPackageChooser : public scan::EditionChooser {
 public:
@@ -20,4 +20,4 @@ private:
     QWidget* parent_;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -3,12 +3,12 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "agent/ui/agent_shell.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "agent/ui/agent_desktop.h"
+#include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 
-CRSSDlg::CRSSDlg(const ServerAddress& server, Prompter& prompter, CAgentShell& shell, QWidget* parent)
+CRSSDlg::CRSSDlg(const ServerAddress& server, Prompter& prompter, AgentDesktop& shell, QWidget* parent)
     : QDialog(parent), shell_(shell) {
     setObjectName("CRSSDlg");
     setWindowTitle("알림");
@@ -45,4 +45,4 @@ void CRSSDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

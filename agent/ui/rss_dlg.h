@@ -8,14 +8,17 @@
 #include "agent/notice/notice_feed.h"
 
 namespace scx {
-
-class CAgentShell;
 class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
+
+class AgentDesktop;
 
 class CRSSDlg : public QDialog {
     Q_OBJECT
 public:
-    CRSSDlg(const ServerAddress& server, Prompter& prompter, CAgentShell& shell, QWidget* parent = nullptr);
+    CRSSDlg(const ServerAddress& server, Prompter& prompter, AgentDesktop& shell, QWidget* parent = nullptr);
 
     CScxListCtrl& List() { return *list_; }
     // Opens the link of list row `row` when it is an http or https address.
@@ -25,9 +28,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    CAgentShell& shell_;
+    AgentDesktop& shell_;
     CScxListCtrl* list_;
     std::vector<std::string> links_;  // link of each notice, by its number - 1
 };
 
-}  // namespace scx
+}  // namespace scx::agent

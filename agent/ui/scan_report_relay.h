@@ -10,7 +10,7 @@
 
 Q_DECLARE_METATYPE(scx::scan::ScanReport)
 
-namespace scx {
+namespace scx::agent {
 
 class ScanReportRelay : public QObject, public scan::ScanObserver {
     Q_OBJECT
@@ -26,4 +26,4 @@ signals:
     void reported(const scx::scan::ScanReport& report);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -16,30 +16,30 @@
 #include "agent/notice/notice_feed.h"
 #include "agent/ui/about_dlg.h"
 #include "agent/ui/about_scrutinex_dlg.h"
-#include "agent/ui/agent_shell.h"
+#include "agent/ui/agent_desktop.h"
 #include "agent/ui/drag_area.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 #include "agent/ui/rss_dlg.h"
 #include "agent/ui/scan_report_relay.h"
 #include "agent/ui/search_file_dlg.h"
 #include "core/dbupdate/checklist_database_files.h"
 #include "core/dbupdate/daily_check.h"
 #include "core/folders.h"
-#include "core/ui/db_update_dlg.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/db_update_dlg.h"
+#include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 namespace {
 
-CGdipButton* TitleButton(const char* name, const char* image, QWidget* parent) {
-    auto* button = new CGdipButton({}, QString(":/agent/%1.png").arg(image), {}, parent);
+CImageButton* TitleButton(const char* name, const char* image, QWidget* parent) {
+    auto* button = new CImageButton({}, QString(":/agent/%1.png").arg(image), {}, parent);
     button->setObjectName(name);
     button->setFixedSize(24, 24);
     return button;
 }
 
-CGdipButton* OptionButton(const char* name, const char* caption, bool on, QWidget* parent) {
-    auto* button = new CGdipButton(caption, ":/agent/option_off.png", ":/agent/option_on.png", parent);
+CImageButton* OptionButton(const char* name, const char* caption, bool on, QWidget* parent) {
+    auto* button = new CImageButton(caption, ":/agent/option_off.png", ":/agent/option_on.png", parent);
     button->setObjectName(name);
     button->setFixedSize(132, 40);
     button->SetOn(on);
@@ -49,7 +49,7 @@ CGdipButton* OptionButton(const char* name, const char* caption, bool on, QWidge
 }  // namespace
 
 CScrutinexAgentDlg::CScrutinexAgentDlg(std::unique_ptr<target::Target> target, Prompter& prompter,
-                                       CAgentShell& shell, QWidget* parent)
+                                       AgentDesktop& shell, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       target_(std::move(target)),
       prompter_(prompter),
@@ -112,7 +112,7 @@ void CScrutinexAgentDlg::BuildWindow() {
     detail_ = OptionButton("detail", "정밀점검", options_.isDetail, this);
     font_ = OptionButton("font", "폰트 검색", options_.isFont, this);
     fontOnly_ = OptionButton("fontOnly", "폰트만 검색", options_.isFontOnly, this);
-    start_ = new CGdipButton("점검시작", ":/agent/start.png", {}, this);
+    start_ = new CImageButton("점검시작", ":/agent/start.png", {}, this);
     start_->setObjectName("start");
     start_->setFixedSize(172, 56);
     QFont big = start_->font();
@@ -142,9 +142,9 @@ void CScrutinexAgentDlg::BuildWindow() {
         if (index.isValid()) OpenRowFolder(index.row());
     };
 
-    save_ = new CGdipButton("저장", ":/agent/button.png", {}, this);
+    save_ = new CImageButton("저장", ":/agent/button.png", {}, this);
     save_->setObjectName("save");
-    close_ = new CGdipButton("닫기", ":/agent/button.png", {}, this);
+    close_ = new CImageButton("닫기", ":/agent/button.png", {}, this);
     close_->setObjectName("close");
     for (auto* b : {save_, close_}) b->setFixedSize(104, 36);
 
@@ -266,7 +266,7 @@ void CScrutinexAgentDlg::OnCancelKey() {
     if (engine_) engine_->Cancel();
 }
 
-void CScrutinexAgentDlg::ToggleOption(bool& option, CGdipButton* button) {
+void CScrutinexAgentDlg::ToggleOption(bool& option, CImageButton* button) {
     option = !option;
     button->SetOn(option);
 }
@@ -299,4 +299,4 @@ void CScrutinexAgentDlg::ShowProgress(long long position) {
     progress_->setFormat(share > 2 ? QString::asprintf("%.2f%%", share) : QString());
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -19,11 +19,14 @@ class QProgressBar;
 class QSystemTrayIcon;
 
 namespace scx {
-
-class CAgentShell;
-class CGdipButton;
-class CRSSDlg;
 class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
+
+class AgentDesktop;
+class CImageButton;
+class CRSSDlg;
 class ScanReportRelay;
 
 inline constexpr int kAgentExitCode = 18;
@@ -32,7 +35,7 @@ inline constexpr const char* kAgentTitle = "스크루티넥스2017 Lite";
 class CScrutinexAgentDlg : public QDialog {
     Q_OBJECT
 public:
-    CScrutinexAgentDlg(std::unique_ptr<target::Target> target, Prompter& prompter, CAgentShell& shell,
+    CScrutinexAgentDlg(std::unique_ptr<target::Target> target, Prompter& prompter, AgentDesktop& shell,
                        QWidget* parent = nullptr);
     ~CScrutinexAgentDlg() override;
 
@@ -70,7 +73,7 @@ private:
     void AddTrayIcon(const QString& balloon);
     void Quit();
     void OnCancelKey();
-    void ToggleOption(bool& option, CGdipButton* button);
+    void ToggleOption(bool& option, CImageButton* button);
     void RunDbUpdate();
     void RunFileSearch();
     void StartBundleFontTool();
@@ -85,7 +88,7 @@ private:
 
     std::unique_ptr<target::Target> target_;
     Prompter& prompter_;
-    CAgentShell& shell_;
+    AgentDesktop& shell_;
     InspectionOptions options_;
 
     bool scanRunning_ = false;
@@ -101,19 +104,19 @@ private:
     QLabel* targetLabel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     CScxListCtrl* list_ = nullptr;
-    CGdipButton* detail_ = nullptr;
-    CGdipButton* font_ = nullptr;
-    CGdipButton* fontOnly_ = nullptr;
-    CGdipButton* start_ = nullptr;
-    CGdipButton* save_ = nullptr;
-    CGdipButton* close_ = nullptr;
-    CGdipButton* gear_ = nullptr;
-    CGdipButton* minimise_ = nullptr;
-    CGdipButton* titleClose_ = nullptr;
+    CImageButton* detail_ = nullptr;
+    CImageButton* font_ = nullptr;
+    CImageButton* fontOnly_ = nullptr;
+    CImageButton* start_ = nullptr;
+    CImageButton* save_ = nullptr;
+    CImageButton* close_ = nullptr;
+    CImageButton* gear_ = nullptr;
+    CImageButton* minimise_ = nullptr;
+    CImageButton* titleClose_ = nullptr;
     QMenu* gearMenu_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<CRSSDlg> notice_;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

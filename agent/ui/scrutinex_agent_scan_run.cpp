@@ -12,8 +12,8 @@
 #include "agent/app/result_list.h"
 #include "agent/identify/pc_identity.h"
 #include "agent/scan/scan_session.h"
-#include "agent/ui/agent_shell.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/agent_desktop.h"
+#include "agent/ui/image_button.h"
 #include "agent/ui/package_choice.h"
 #include "agent/ui/scan_report_relay.h"
 #include "agent/ui/scrutinex_agent_dlg.h"
@@ -21,9 +21,9 @@
 #include "core/db/checklist_database.h"
 #include "core/folders.h"
 #include "core/text_util.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 namespace {
 
 constexpr const char* kCheckListMissingQuestion =
@@ -236,4 +236,4 @@ void CScrutinexAgentDlg::ExportCsv() {
     AppendResultListCsv(chosen.toStdString(), ResultListCsvText(rows));  // the export reports nothing
 }
 
-}  // namespace scx
+}  // namespace scx::agent

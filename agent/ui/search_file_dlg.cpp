@@ -8,15 +8,15 @@
 #include <QVBoxLayout>
 
 #include "agent/search/file_search_export.h"
-#include "hub/report/spreadsheet_export.h"
-#include "agent/ui/agent_shell.h"
+#include "core/export/spreadsheet_export.h"
+#include "agent/ui/agent_desktop.h"
 #include "agent/ui/disk_tree.h"
 #include "agent/ui/file_search_relay.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 
-CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter, CAgentShell& shell, QWidget* parent)
+CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter, AgentDesktop& shell, QWidget* parent)
     : QDialog(parent), target_(target), prompter_(prompter), shell_(shell) {
     setObjectName("CSearchFileDlg");
     setWindowTitle("파일 검색");
@@ -145,4 +145,4 @@ void CSearchFileDlg::OnExport() {
     if (!folder.isEmpty()) SaveFileSearchExport(folder.toStdString(), rows, prompter_);
 }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -14,16 +14,19 @@ class QProgressBar;
 class QPushButton;
 
 namespace scx {
-
-class CAgentShell;
-class CDiskTree;
 class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
+
+class AgentDesktop;
+class CDiskTree;
 class FileSearchRelay;
 
 class CSearchFileDlg : public QDialog {
     Q_OBJECT
 public:
-    CSearchFileDlg(const target::Target& target, Prompter& prompter, CAgentShell& shell, QWidget* parent = nullptr);
+    CSearchFileDlg(const target::Target& target, Prompter& prompter, AgentDesktop& shell, QWidget* parent = nullptr);
     ~CSearchFileDlg() override;
 
     bool Searching() const { return thread_ != nullptr; }
@@ -40,7 +43,7 @@ private:
 
     const target::Target& target_;
     Prompter& prompter_;
-    CAgentShell& shell_;
+    AgentDesktop& shell_;
     CDiskTree* disks_;
     QLineEdit* text_;
     QPushButton* searchButton_;
@@ -53,4 +56,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

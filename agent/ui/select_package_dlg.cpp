@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/text_util.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::agent {
 
 CSelectPackageDlg::CSelectPackageDlg(const std::vector<std::string>& candidates, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
@@ -67,4 +67,4 @@ void CSelectPackageDlg::reject() {
     if (prompter_.AskYesNo("해당 제품에 관한 패키징을 중단 하시겠습니까?")) QDialog::reject();
 }
 
-}  // namespace scx
+}  // namespace scx::agent

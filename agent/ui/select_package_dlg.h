@@ -9,8 +9,10 @@
 #include "core/prompter.h"
 
 namespace scx {
-
 class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::agent {
 
 class CSelectPackageDlg : public QDialog {
     Q_OBJECT
@@ -33,4 +35,4 @@ private:
     std::vector<int> chosen_;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

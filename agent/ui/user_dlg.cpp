@@ -13,10 +13,10 @@
 #include "agent/identify/pc_identity.h"
 #include "agent/ui/disk_tree.h"
 #include "agent/ui/drag_area.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 #include "core/text_util.h"
 
-namespace scx {
+namespace scx::agent {
 namespace {
 
 QLineEdit* NameEdit(const std::string& text, QWidget* parent) {
@@ -78,9 +78,9 @@ CUserDlg::CUserDlg(const target::Target& target, Prompter& prompter, QWidget* pa
     name->addWidget(new QLabel(".IPT", this));
     form->addRow("결과파일명", name);
 
-    auto* ok = new CGdipButton("확인", ":/agent/button.png", {}, this);
+    auto* ok = new CImageButton("확인", ":/agent/button.png", {}, this);
     ok->setObjectName("ok");
-    auto* cancel = new CGdipButton("취소", ":/agent/button.png", {}, this);
+    auto* cancel = new CImageButton("취소", ":/agent/button.png", {}, this);
     cancel->setObjectName("cancel");
     connect(ok, &QAbstractButton::clicked, this, &CUserDlg::OnOk);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -158,4 +158,4 @@ void CUserDlg::OnOk() {
     }
 }
 
-}  // namespace scx
+}  // namespace scx::agent

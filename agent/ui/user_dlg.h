@@ -11,10 +11,10 @@
 class QLineEdit;
 class QRadioButton;
 
-namespace scx {
+namespace scx::agent {
 
 class CDiskTree;
-class CGdipButton;
+class CImageButton;
 
 class CUserDlg : public QDialog {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     enum class Focus { Group, User } focus_ = Focus::Group;
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/folders.h"
-#include "core/trace.h"
+#include "base/trace.h"
 #include "platform/file.h"
 
 namespace scx {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/text_util.h"
-#include "core/utf8.h"
+#include "base/utf8.h"
 
 namespace scx {
 namespace {

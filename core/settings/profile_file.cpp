@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/text_util.h"
-#include "core/utf8.h"
+#include "base/utf8.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/text_util.h"
-#include "core/utf8.h"
+#include "base/utf8.h"
 #include "core/version/little_endian.h"
 
 namespace scx {

@@ -4,8 +4,8 @@
 
 #include "core/docs/record_fields.h"
 #include "core/text_util.h"
-#include "hub/report/html_text.h"
-#include "hub/report/spreadsheet_export.h"
+#include "core/export/html_text.h"
+#include "core/export/spreadsheet_export.h"
 
 namespace scx {
 

@@ -4,7 +4,7 @@
 
 #include "core/docs/record_fields.h"
 #include "core/text_util.h"
-#include "hub/report/html_text.h"
+#include "core/export/html_text.h"
 #include "hub/report/report_page.h"
 #include "hub/report/usage_report.h"
 

@@ -1,7 +1,7 @@
 #include "hub/report/report_page.h"
 
 #include "core/text_util.h"
-#include "hub/report/html_text.h"
+#include "core/export/html_text.h"
 
 namespace scx::report {
 

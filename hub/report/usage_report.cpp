@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/folders.h"
-#include "hub/report/html_text.h"
+#include "core/export/html_text.h"
 
 namespace scx {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/text_util.h"
+#include "base/text.h"
 
 namespace scx::reg {
 namespace {

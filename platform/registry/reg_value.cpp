@@ -1,6 +1,6 @@
 #include "platform/registry/reg_value.h"
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 
 namespace scx::reg {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/registry/registry.h"
 
-#include "core/text_util.h"
+#include "base/text.h"
 
 namespace scx::reg {
 

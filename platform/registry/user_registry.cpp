@@ -1,6 +1,6 @@
 #include "platform/registry/user_registry.h"
 
-#include "core/trace.h"
+#include "base/trace.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/registry/reg_tree.h"

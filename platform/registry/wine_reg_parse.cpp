@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "core/text_util.h"
+#include "base/text.h"
 
 namespace scx::reg {
 namespace {

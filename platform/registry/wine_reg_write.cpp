@@ -1,7 +1,7 @@
 #include <cctype>
 #include <ctime>
 
-#include "core/text_util.h"
+#include "base/text.h"
 #include "platform/registry/wine_reg_file.h"
 
 namespace scx::reg {

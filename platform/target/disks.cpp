@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "core/text_util.h"
+#include "base/text.h"
 #include "platform/file.h"
 #include "platform/target/host_facts.h"
 

@@ -7,8 +7,8 @@
 
 #include <ctime>
 
-#include "core/text_util.h"
-#include "core/utf8.h"
+#include "base/text.h"
+#include "base/utf8.h"
 
 namespace scx::target {
 namespace {

@@ -13,7 +13,7 @@
 #include <map>
 #include <sstream>
 
-#include "core/text_util.h"
+#include "base/text.h"
 
 namespace scx::target {
 

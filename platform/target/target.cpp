@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/text_util.h"
+#include "base/text.h"
 #include "platform/folders.h"
 #include "platform/target/backends.h"
 #include "platform/target/host_path.h"

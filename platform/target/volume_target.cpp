@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "core/text_util.h"
+#include "base/text.h"
 #include "platform/folders.h"
 #include "platform/registry/hive_registry.h"
 #include "platform/target/backends.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/text_util.h"
+#include "base/text.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/registry/wine_reg_file.h"

@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "agent/ui/disk_tree.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 #include "agent/ui/rss_dlg.h"
 #include "agent/ui/search_file_dlg.h"
 #include "agent/ui/user_dlg.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "platform/registry/user_registry.h"
 #include "tests/gui/agent_fixture.h"
 
@@ -22,11 +22,11 @@ private slots:
     void userDialogFiltersNamesAndChecksDisks() {
         AgentFixture f;
         auto target = f.Target();
-        scx::CUserDlg dlg(*target, f.prompter, nullptr);
+        scx::agent::CUserDlg dlg(*target, f.prompter, nullptr);
         dlg.show();
         auto* group = dlg.findChild<QLineEdit*>("groupName");
         auto* user = dlg.findChild<QLineEdit*>("userName");
-        auto* disks = dlg.findChild<scx::CDiskTree*>("disks");
+        auto* disks = dlg.findChild<scx::agent::CDiskTree*>("disks");
         QCOMPARE(dlg.findChild<QLineEdit*>("pcName")->text(), QString("SALES-PC"));
         QCOMPARE(disks->CheckedDisks().size(), size_t(1));
 
@@ -45,7 +45,7 @@ private slots:
         QRect label = disks->visualItemRect(disks->topLevelItem(0));
         QTest::mouseClick(disks->viewport(), Qt::LeftButton, {}, QPoint(label.left() + 60, label.center().y()));
         QCOMPARE(disks->CheckedDisks().size(), size_t(1));
-        QTest::mouseClick(dlg.findChild<scx::CGdipButton*>("ok"), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<scx::agent::CImageButton*>("ok"), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.Info().groupName, std::string("Sales"));
         QCOMPARE(dlg.Info().userName, std::string("KimLee"));
@@ -62,7 +62,7 @@ private slots:
         for (int i = 0; i < 300; ++i) f.pc.AddFile("C:\\Many\\D" + std::to_string(i) + "\\f.dat", "");
         f.targetName = "wine:" + f.pc.WriteWinePrefix();
         auto target = f.Target();
-        scx::CSearchFileDlg dlg(*target, f.prompter, f.shell);
+        scx::agent::CSearchFileDlg dlg(*target, f.prompter, f.shell);
         dlg.show();
         auto* text = dlg.findChild<QLineEdit*>("searchText");
         auto* search = dlg.findChild<QPushButton*>("search");
@@ -109,7 +109,7 @@ private slots:
                          "<item><title><![CDATA[점검 안내]]></title><link>http://example.com/1</link></item>"
                          "<item><title>이상한 링크</title><link>file:///etc/passwd</link></item></channel></rss>");
         auto server_address = scx::ParseServerAddress(server.HostPort());
-        scx::CRSSDlg dlg(*server_address, f.prompter, f.shell);
+        scx::agent::CRSSDlg dlg(*server_address, f.prompter, f.shell);
         dlg.show();
         QCOMPARE(dlg.List().GetItemCount(), 3);
         QCOMPARE(dlg.List().GetItemText(1, 1), QString("점검 안내"));

@@ -7,7 +7,7 @@
 #include "core/dbupdate/checklist_database_files.h"
 #include "core/db/checklist_database.h"
 #include "core/settings/scx_setting.h"
-#include "core/ui/db_update_dlg.h"
+#include "widgets/db_update_dlg.h"
 #include "platform/folders.h"
 #include "tests/support/gui/window_grab.h"
 #include "tests/support/scripted_prompter.h"

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/edit_in_com_list.h"
 #include "hub/shell/ui/edit_in_list.h"
 #include "hub_test_env.h"
@@ -53,7 +53,7 @@ class TestInPlaceEdit : public QObject {
 private slots:
     void enterCommitsAndARefusalKeepsEditing() {
         scx::test::HubHome env;
-        EditedList<scx::CEditInList> f;
+        EditedList<scx::hub::CEditInList> f;
         f.edit.StartEditing(1, kDesignated, "11", true);
         QVERIFY(f.edit.IsEditing());
         QCOMPARE(f.edit.selectedText(), QString("11"));
@@ -76,7 +76,7 @@ private slots:
 
     void upAndDownMoveOnlyInTheDesignatedColumn() {
         scx::test::HubHome env;
-        EditedList<scx::CEditInList> f;
+        EditedList<scx::hub::CEditInList> f;
         f.edit.StartEditing(0, kDesignated, "10", true);
         QTest::keyClick(&f.edit, Qt::Key_Up);  // no row above: nothing happens
         QCOMPARE(f.edit.Row(), 0);
@@ -101,14 +101,14 @@ private slots:
     void focusLossCommitsInOneAndHidesInTheOther() {
         scx::test::HubHome env;
         QFocusEvent lost(QEvent::FocusOut, Qt::MouseFocusReason);
-        EditedList<scx::CEditInList> list;
+        EditedList<scx::hub::CEditInList> list;
         list.edit.StartEditing(2, kDesignated, "12", true);
         list.edit.setText("4");
         QApplication::sendEvent(&list.edit, &lost);
         QVERIFY(!list.edit.IsEditing());
         QCOMPARE(list.commits, std::vector<Commit>({{2, kDesignated, "4"}}));
 
-        EditedList<scx::CEditInComList> comList;
+        EditedList<scx::hub::CEditInComList> comList;
         comList.edit.StartEditing(2, kDesignated, "12", true);
         comList.edit.setText("4");
         QApplication::sendEvent(&comList.edit, &lost);

@@ -20,7 +20,7 @@
 #include <QToolBar>
 
 #include "core/db/checklist_database.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/checklist_dlg.h"
 #include "hub/shell/ui/drag_source_list.h"
 #include "hub/shell/ui/file_view.h"
@@ -35,7 +35,7 @@
 #include "hub_test_env.h"
 #include "tests/support/gui/window_grab.h"
 
-using scx::CMainFrame;
+using scx::hub::CMainFrame;
 using Answer = scx::Prompter::Answer;
 
 namespace {
@@ -58,10 +58,10 @@ std::string WriteSamplePc(const std::string& name) {
     return path;
 }
 
-scx::CIptView& OpenInFrame(CMainFrame& frame, const std::string& path) {
+scx::hub::CIptView& OpenInFrame(CMainFrame& frame, const std::string& path) {
     QMdiSubWindow* window = frame.OpenDocumentFile(QString::fromStdString(path));
     if (!window) qFatal("%s did not open", path.c_str());
-    return qobject_cast<scx::CIptFrame*>(window)->View();
+    return qobject_cast<scx::hub::CIptFrame*>(window)->View();
 }
 
 QStringList Column(const scx::CScxListCtrl& list, int column) {
@@ -92,11 +92,11 @@ void FileNewIpt(CMainFrame& frame, std::function<void(QWidget*)> answerUser) {
         scx::test::WhenModal(answerUser);
         qobject_cast<QDialog*>(chooser)->accept();  // IPT 만들기 is the current entry
     });
-    frame.Command(scx::ID_FILE_NEW)->trigger();
+    frame.Command(scx::hub::ID_FILE_NEW)->trigger();
 }
 
 // Drops `data` on the middle of the list as a drag from elsewhere would.
-void DropOn(scx::CIptListCtrl& list, QMimeData& data) {
+void DropOn(scx::hub::CIptListCtrl& list, QMimeData& data) {
     const QPoint at = list.viewport()->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list.viewport(), &enter);
@@ -135,7 +135,7 @@ private slots:
             }
             qobject_cast<QDialog*>(modal)->reject();
         });
-        frame.Command(scx::ID_FILE_NEW)->trigger();
+        frame.Command(scx::hub::ID_FILE_NEW)->trigger();
         QCOMPARE(entries, QStringList({"IPT 만들기", "RST 만들기"}));
         QCOMPARE(enabled, QList<bool>({true, false}));  // result documents come with their window
         QVERIFY(frame.MdiArea().subWindowList().isEmpty());
@@ -159,21 +159,21 @@ private slots:
         scx::test::HubHome env;
         CMainFrame frame;
         frame.show();
-        QCOMPARE(frame.Command(scx::ID_FILE_NEW)->text(), QString("새로 만들기(&N)"));
-        QVERIFY(!frame.Command(scx::ID_FILE_SAVE)->isVisible());
+        QCOMPARE(frame.Command(scx::hub::ID_FILE_NEW)->text(), QString("새로 만들기(&N)"));
+        QVERIFY(!frame.Command(scx::hub::ID_FILE_SAVE)->isVisible());
         FileNewIpt(frame, [](QWidget* d) { AnswerUserDialog(d, " 총무팀 ", "PC-01", "사용자1"); });
 
         QCOMPARE(frame.IptFrames().size(), 1);
-        scx::CIptDoc& doc = frame.IptFrames()[0]->Document();
+        scx::hub::CIptDoc& doc = frame.IptFrames()[0]->Document();
         QVERIFY(doc.IsModified());
         QCOMPARE(doc.File().Header().GetCell(0, "ScrutinexVer"), std::string("2"));
         QCOMPARE(doc.File().UserInfo().GetRowText(0), std::string("총무팀\tPC-01\t사용자1\t-\t-\t0\t-"));
         QCOMPARE(env.prompter.shown, std::vector<std::string>({"OS를 추가해 주십시요."}));
         QVERIFY(frame.ChecklistDialog() && frame.ChecklistDialog()->isVisible());
-        QCOMPARE(frame.Command(scx::ID_FILE_NEW)->text(), QString("새 파일(&N)"));
-        QVERIFY(frame.Command(scx::ID_FILE_SAVE)->isEnabled());
+        QCOMPARE(frame.Command(scx::hub::ID_FILE_NEW)->text(), QString("새 파일(&N)"));
+        QVERIFY(frame.Command(scx::hub::ID_FILE_SAVE)->isEnabled());
 
-        frame.Command(scx::ID_FILE_SAVE)->trigger();  // no path yet: save as
+        frame.Command(scx::hub::ID_FILE_SAVE)->trigger();  // no path yet: save as
         const QString name = "총무팀_사용자1_" + QDate::currentDate().toString("yyyyMMdd");
         QCOMPARE(env.saveRequests.size(), size_t(1));
         QCOMPARE(env.saveRequests[0].proposedName, name);
@@ -183,7 +183,7 @@ private slots:
 
         // The window is replaced by one showing the saved file; the pane lists it.
         QTRY_COMPARE(frame.IptFrames().size(), 1);
-        scx::CIptFrame* reopened = frame.IptFrames()[0];
+        scx::hub::CIptFrame* reopened = frame.IptFrames()[0];
         QCOMPARE(reopened->windowTitle(), name + ".ipt");
         QVERIFY(!reopened->Document().IsModified());
         QCOMPARE(reopened->Document().File().GetPath(), scx::GetCheckOutFolder("IPT") + name.toStdString() + ".ipt");
@@ -236,7 +236,7 @@ private slots:
         const std::string path = scx::test::WriteIptFile("pc.ipt", {"A/B", "C/D"});
         CMainFrame frame;
         frame.show();
-        scx::CIptView& view = OpenInFrame(frame, path);
+        scx::hub::CIptView& view = OpenInFrame(frame, path);
         scx::SelectListItem(0, view.List(), true);
         view.OnDelete();
         QVERIFY(view.Document().IsModified());
@@ -278,7 +278,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         scx::test::HubHome env;
-        scx::CUserDlg dialog(scx::IptUserInfo{});
+        scx::hub::CUserDlg dialog(scx::IptUserInfo{});
         dialog.show();
         dialog.findChild<QLineEdit*>("pcName")->setText(pc);
         dialog.findChild<QRadioButton*>("assembledPc")->setChecked(kind);
@@ -299,7 +299,7 @@ private slots:
 
     void theProgramDialogWantsCompanyThenProgram() {
         scx::test::HubHome env;
-        scx::CSwInputDlg dialog;
+        scx::hub::CSwInputDlg dialog;
         dialog.show();
         auto* ok = dialog.findChild<QPushButton*>("ok");
         dialog.findChild<QLineEdit*>("program")->setText("Word");
@@ -323,7 +323,7 @@ private slots:
     void directInputAddsOrRefusesAProgramThatExistsInAnotherCase() {
         scx::test::HubHome env;
         CMainFrame frame;
-        scx::CIptView& view = OpenInFrame(frame, scx::test::WriteIptFile("pc.ipt", {"Acme/Word", "Hanbit/Calc"}));
+        scx::hub::CIptView& view = OpenInFrame(frame, scx::test::WriteIptFile("pc.ipt", {"Acme/Word", "Hanbit/Calc"}));
 
         scx::test::WhenModal([](QWidget* d) { AnswerSwInputDialog(d, "ACME", "word"); });
         view.OnDirectInput();
@@ -346,7 +346,7 @@ private slots:
         CMainFrame frame;
         using scx::test::SwRowText;
         // A hidden row before them: the list's rows are not the table's.
-        scx::CIptView& view = OpenInFrame(
+        scx::hub::CIptView& view = OpenInFrame(
             frame, scx::test::WriteIptRows("pc.ipt", {SwRowText("1", "A", "P1"), SwRowText("99", "A", "hidden"),
                                                       SwRowText("1", "A", "P2"), SwRowText("1", "A", "P3"),
                                                       SwRowText("3", "A", "P4"), SwRowText("1", "A", "P5"),
@@ -372,12 +372,12 @@ private slots:
         WriteSampleDatabase();
         CMainFrame frame;
         frame.show();
-        scx::CIptView& view = OpenInFrame(frame, scx::test::WriteIptFile("pc.ipt", {"A/B"}));
+        scx::hub::CIptView& view = OpenInFrame(frame, scx::test::WriteIptFile("pc.ipt", {"A/B"}));
         frame.ShowChecklistDialog();
-        scx::CChecklistDlg& checklist = *frame.ChecklistDialog();
+        scx::hub::CChecklistDlg& checklist = *frame.ChecklistDialog();
         checklist.findChild<QLineEdit*>("program")->setText(" 애크미 ");
         checklist.findChild<QPushButton*>("search")->click();
-        scx::CDragSourceList& results = checklist.ResultList();
+        scx::hub::CDragSourceList& results = checklist.ResultList();
         QCOMPARE(results.GetItemCount(), 6);
         QCOMPARE(results.GetItemText(1, 4), QString("280,000"));
         QCOMPARE(results.GetItemText(1, 5), QString("280000"));
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(view.Document().IsModified());
 
         // Rows dragged from one IPT list to another arrive unchanged.
-        scx::CIptView& other = OpenInFrame(frame, scx::test::WriteIptFile("other.ipt", {}));
+        scx::hub::CIptView& other = OpenInFrame(frame, scx::test::WriteIptFile("other.ipt", {}));
         std::unique_ptr<QMimeData> copied(view.DragData());
         DropOn(other.List(), *copied);
         QCOMPARE(other.Document().File().SwList().GetRowCount(), 3);
@@ -414,7 +414,7 @@ private slots:
         const std::string original = scx::GetProgramFolder() + "original.ipt";
         scx::test::WriteBytes(original, scx::test::ReadBytes(path));
         CMainFrame frame;
-        scx::CIptView& view = OpenInFrame(frame, path);
+        scx::hub::CIptView& view = OpenInFrame(frame, path);
         scx::test::WhenModal([](QWidget* d) {
             d->findChild<QLineEdit*>("userName")->setText("이영희");
             d->findChild<QPushButton*>("ok")->click();
@@ -450,23 +450,23 @@ private slots:
         scx::test::HubHome env;
         {
             CMainFrame frame;
-            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::ID_FILE_NEW, scx::ID_FILE_OPEN, scx::ID_FILE_SAVE,
-                                                           scx::ID_FILE_PRINT, scx::ID_APP_ABOUT}));
+            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::hub::ID_FILE_NEW, scx::hub::ID_FILE_OPEN, scx::hub::ID_FILE_SAVE,
+                                                           scx::hub::ID_FILE_PRINT, scx::hub::ID_APP_ABOUT}));
             scx::test::WhenModal([](QWidget* d) {
                 auto* list = d->findChild<QListWidget*>("commands");
                 for (int i = 0; i < list->count(); ++i) {
                     const int id = list->item(i)->data(Qt::UserRole).toInt();
-                    if (id == scx::ID_FILE_PRINT) list->item(i)->setCheckState(Qt::Unchecked);
-                    if (id == scx::ID_VIEW_CHECKLIST) list->item(i)->setCheckState(Qt::Checked);
+                    if (id == scx::hub::ID_FILE_PRINT) list->item(i)->setCheckState(Qt::Unchecked);
+                    if (id == scx::hub::ID_VIEW_CHECKLIST) list->item(i)->setCheckState(Qt::Checked);
                 }
                 d->findChild<QPushButton*>("ok")->click();
             });
             frame.findChild<QAction*>("customizeToolbar")->trigger();
-            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::ID_FILE_NEW, scx::ID_FILE_OPEN, scx::ID_FILE_SAVE,
-                                                           scx::ID_VIEW_CHECKLIST, scx::ID_APP_ABOUT}));
-            QVERIFY(frame.findChild<QToolBar*>("표준")->actions().contains(frame.Command(scx::ID_VIEW_CHECKLIST)));
+            QCOMPARE(frame.ToolBarIds(), std::vector<int>({scx::hub::ID_FILE_NEW, scx::hub::ID_FILE_OPEN, scx::hub::ID_FILE_SAVE,
+                                                           scx::hub::ID_VIEW_CHECKLIST, scx::hub::ID_APP_ABOUT}));
+            QVERIFY(frame.findChild<QToolBar*>("표준")->actions().contains(frame.Command(scx::hub::ID_VIEW_CHECKLIST)));
 
-            auto* indicators = frame.statusBar()->findChild<scx::CKeyStateIndicators*>();
+            auto* indicators = frame.statusBar()->findChild<scx::hub::CKeyStateIndicators*>();
             QVERIFY(indicators);
             indicators->Show(scx::platform::KeyLockStates{true, false, true});
             QStringList texts;
@@ -475,20 +475,20 @@ private slots:
             QCOMPARE(texts, QStringList({"CAP", "", "SCRL"}));
         }
         CMainFrame again;  // the choice is kept
-        QCOMPARE(again.ToolBarIds(), std::vector<int>({scx::ID_FILE_NEW, scx::ID_FILE_OPEN, scx::ID_FILE_SAVE,
-                                                       scx::ID_VIEW_CHECKLIST, scx::ID_APP_ABOUT}));
+        QCOMPARE(again.ToolBarIds(), std::vector<int>({scx::hub::ID_FILE_NEW, scx::hub::ID_FILE_OPEN, scx::hub::ID_FILE_SAVE,
+                                                       scx::hub::ID_VIEW_CHECKLIST, scx::hub::ID_APP_ABOUT}));
     }
 
     void theAgentIsStartedOnlyFromWhereItStands() {
         scx::test::HubHome env;
         std::vector<QString> started;
-        scx::GetHubServices().startProgram = [&](const QString& program) {
+        scx::hub::GetHubDesktop().startProgram = [&](const QString& program) {
             started.push_back(program);
             return false;
         };
         CMainFrame frame;
         frame.UpdateCommands();
-        QVERIFY(!frame.Command(scx::ID_RUN_AGENT)->isEnabled());
+        QVERIFY(!frame.Command(scx::hub::ID_RUN_AGENT)->isEnabled());
         frame.OnRunAgent();  // run anyway: the start reports the missing program
         const QString fallback = QString::fromStdString(scx::platform::ExecutableFolder() + "scxagent");
         QCOMPARE(started, std::vector<QString>({fallback}));
@@ -497,11 +497,11 @@ private slots:
         const std::string agent = env.home.File("scxagent");
         scx::test::WriteBytes(agent, "#!/bin/sh\n");
         frame.UpdateCommands();
-        QVERIFY(!frame.Command(scx::ID_RUN_AGENT)->isEnabled());  // not executable
+        QVERIFY(!frame.Command(scx::hub::ID_RUN_AGENT)->isEnabled());  // not executable
         QVERIFY(QFile::setPermissions(QString::fromStdString(agent), QFile::ReadOwner | QFile::ExeOwner));
         frame.UpdateCommands();
-        QVERIFY(frame.Command(scx::ID_RUN_AGENT)->isEnabled());
-        frame.Command(scx::ID_RUN_AGENT)->trigger();
+        QVERIFY(frame.Command(scx::hub::ID_RUN_AGENT)->isEnabled());
+        frame.Command(scx::hub::ID_RUN_AGENT)->trigger();
         QCOMPARE(started.back(), QString::fromStdString(agent));
     }
 
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!scx::test::GrabToPng(frame, "scxhub-ipt").isEmpty());
 
         frame.ShowChecklistDialog();
-        scx::CChecklistDlg& checklist = *frame.ChecklistDialog();
+        scx::hub::CChecklistDlg& checklist = *frame.ChecklistDialog();
         checklist.findChild<QLineEdit*>("company")->setText("애크미");
         checklist.findChild<QPushButton*>("search")->click();
         scx::SelectListItem(1, checklist.ResultList(), true);

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/ui/message_prompter.h"
+#include "widgets/message_prompter.h"
 #include "tests/support/gui/window_grab.h"
 
 class TestMessagePrompter : public QObject {

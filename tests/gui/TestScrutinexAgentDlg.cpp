@@ -10,31 +10,31 @@
 
 #include "agent/app/single_instance.h"
 #include "agent/scrutinex_agent_app.h"
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 #include "agent/ui/scan_report_relay.h"
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "agent/ui/select_package_dlg.h"
 #include "agent/ui/user_dlg.h"
 #include "core/docs/file_ipt.h"
 #include "core/folders.h"
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "tests/gui/agent_fixture.h"
 #include "tests/support/gui/window_grab.h"
 
-using scx::CScrutinexAgentDlg;
+using scx::agent::CScrutinexAgentDlg;
 using scx::test::AgentFixture;
 using scx::test::WhenModal;
 
 namespace {
 
 QString Status(CScrutinexAgentDlg& dlg) { return dlg.findChild<QLabel*>("status")->text(); }
-scx::CGdipButton* Button(CScrutinexAgentDlg& dlg, const char* name) {
-    return dlg.findChild<scx::CGdipButton*>(name);
+scx::agent::CImageButton* Button(CScrutinexAgentDlg& dlg, const char* name) {
+    return dlg.findChild<scx::agent::CImageButton*>(name);
 }
 
 // Fills the user-information window as an operator does and presses OK.
 void AnswerUserDlg(const QString& group, const QString& user, const QString& suffix) {
-    WhenModal<scx::CUserDlg>([=](scx::CUserDlg* dlg) {
+    WhenModal<scx::agent::CUserDlg>([=](scx::agent::CUserDlg* dlg) {
         scx::test::GrabToPng(*dlg, "agent_user_dlg");
         auto* groupEdit = dlg->findChild<QLineEdit*>("groupName");
         auto* userEdit = dlg->findChild<QLineEdit*>("userName");
@@ -43,7 +43,7 @@ void AnswerUserDlg(const QString& group, const QString& user, const QString& suf
         QTest::keyClicks(groupEdit, group);
         QTest::keyClick(groupEdit, Qt::Key_Return);  // moves on to the user name
         QTest::keyClicks(userEdit, user);           // replaces the selected logon name
-        QTest::mouseClick(dlg->findChild<scx::CGdipButton*>("ok"), Qt::LeftButton);
+        QTest::mouseClick(dlg->findChild<scx::agent::CImageButton*>("ok"), Qt::LeftButton);
     });
 }
 
@@ -81,7 +81,7 @@ private slots:
         AgentFixture f;
         scx::SingleInstanceLock first(scx::kAgentInstanceName);
         QVERIFY(first.Acquire());
-        QCOMPARE(scx::RunAgent({"scxagent", "--target", "host"}, f.prompter, f.shell), 1);
+        QCOMPARE(scx::agent::RunAgent({"scxagent", "--target", "host"}, f.prompter, f.shell), 1);
         QCOMPARE(f.prompter.shown, std::vector<std::string>{"이미 실행되고 있습니다."});
     }
 
@@ -110,9 +110,9 @@ private slots:
         AgentFixture f;
         AgentFixture::Set("Straight", "1");
         bool shown = false;
-        WhenModal<scx::CUserDlg>([&](scx::CUserDlg* dlg) {
+        WhenModal<scx::agent::CUserDlg>([&](scx::agent::CUserDlg* dlg) {
             shown = true;
-            QTest::mouseClick(dlg->findChild<scx::CGdipButton*>("cancel"), Qt::LeftButton);
+            QTest::mouseClick(dlg->findChild<scx::agent::CImageButton*>("cancel"), Qt::LeftButton);
         });
         CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
         dlg.show();
@@ -151,7 +151,7 @@ private slots:
         dlg.show();
         ScanHold hold(dlg, scx::scan::WM_SCAN_SAVE, scx::scan::kSaveStarted);
         QStringList offered;
-        WhenModal<scx::CSelectPackageDlg>([&](scx::CSelectPackageDlg* choice) {
+        WhenModal<scx::agent::CSelectPackageDlg>([&](scx::agent::CSelectPackageDlg* choice) {
             for (int row = 0; row < choice->List().GetItemCount(); ++row) offered << choice->List().GetItemText(row, 1);
             scx::test::GrabToPng(*choice, "agent_package_dlg");
             choice->List().ToggleCheck(0);
@@ -205,7 +205,7 @@ private slots:
         dlg.show();
         AnswerUserDlg("Sales", "Lee", "20170418");
         QTest::mouseClick(Button(dlg, "start"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), scx::kAgentExitCode, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), scx::agent::kAgentExitCode, 20000);
         scx::CFileIPT saved;
         QVERIFY(saved.Load(scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt", true));
         for (int i = 0; i < saved.SwList().GetRowCount(); ++i) QVERIFY(saved.SwList().GetRow(i)->at(0) != "0");
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(dlg.ResultPath().empty());
         QVERIFY(!std::filesystem::exists(scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt"));
         QTest::mouseClick(Button(dlg, "close"), Qt::LeftButton);
-        QCOMPARE(dlg.result(), scx::kAgentExitCode);
+        QCOMPARE(dlg.result(), scx::agent::kAgentExitCode);
     }
 
     void saveFailureOffersAnotherName() {
@@ -270,7 +270,7 @@ private slots:
     void progressTakesTheWholeCount() {
         AgentFixture f;
         CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
-        auto* relay = dlg.findChild<scx::ScanReportRelay*>();
+        auto* relay = dlg.findChild<scx::agent::ScanReportRelay*>();
         auto* progress = dlg.findChild<QProgressBar*>("progress");
         relay->OnScanReport({scx::scan::WM_SCAN_START, 0, "x.ipt"});
         relay->OnScanReport({scx::scan::WM_SCAN_TOTAL, 70000, {}});  // more than 16 bits hold

@@ -9,7 +9,7 @@
 #include "hub_test_env.h"
 #include "platform/registry/user_registry.h"
 
-using scx::CScrutinexApp;
+using scx::hub::CScrutinexApp;
 
 class TestScrutinexApp : public QObject {
     Q_OBJECT
@@ -62,10 +62,10 @@ private slots:
     void theStartUpPictureClosesByItselfOrAtAClickButNotByKeys() {
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(scx::CVerCheckDlg(nullptr, 50).exec(), int(QDialog::Accepted));  // closed by its timer
+        QCOMPARE(scx::hub::CVerCheckDlg(nullptr, 50).exec(), int(QDialog::Accepted));  // closed by its timer
         QVERIFY(clock.elapsed() < 10000);
 
-        scx::CVerCheckDlg picture(nullptr, 60000);
+        scx::hub::CVerCheckDlg picture(nullptr, 60000);
         bool openAfterKeys = false;
         scx::test::WhenModal([&](QWidget*) {
             QTest::keyClick(&picture, Qt::Key_Escape);

@@ -5,7 +5,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 #include "tests/support/gui/window_grab.h"
 
 using scx::CScxListCtrl;

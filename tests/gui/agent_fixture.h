@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "agent/ui/agent_shell.h"
+#include "agent/ui/agent_desktop.h"
 #include "core/db/checklist_database.h"
 #include "core/dbupdate/daily_check.h"
 #include "core/settings/profile_file.h"
@@ -24,7 +24,7 @@
 namespace scx::test {
 
 // Answers the desktop's choosers from lists and records what was opened.
-class ScriptedShell : public CAgentShell {
+class ScriptedShell : public agent::AgentDesktop {
 public:
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&, bool) override {
         return Next(saveNames);

@@ -12,7 +12,7 @@
 #include "core/docs/file_ipt.h"
 #include "core/folders.h"
 #include "hub/shell/ipt_edit.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "platform/folders.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_home.h"
@@ -26,21 +26,21 @@ public:
         platform::MakeFolder(home.Path() + "run");
         setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (home.Path() + "run").c_str(), 1);
-        saved_ = GetHubServices();
-        GetHubServices().prompter = &prompter;
-        GetHubServices().chooseSaveFile = [this](const SaveFileRequest& request) {
+        saved_ = hub::GetHubDesktop();
+        hub::GetHubDesktop().prompter = &prompter;
+        hub::GetHubDesktop().chooseSaveFile = [this](const hub::SaveFileRequest& request) {
             saveRequests.push_back(request);
             return request.folder + request.proposedName + "." + request.defaultSuffix;
         };
     }
-    ~HubHome() { GetHubServices() = saved_; }
+    ~HubHome() { hub::GetHubDesktop() = saved_; }
 
     TempHome home;
     ScriptedPrompter prompter;
-    std::vector<SaveFileRequest> saveRequests;
+    std::vector<hub::SaveFileRequest> saveRequests;
 
 private:
-    HubServices saved_;
+    hub::HubDesktop saved_;
 };
 
 // Modal windows shown now; each runs its own event loop once it is up.

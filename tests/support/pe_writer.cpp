@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 #include "core/version/little_endian.h"
 #include "platform/file.h"
 

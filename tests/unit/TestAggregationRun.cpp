@@ -5,7 +5,7 @@
 #include "core/db/checklist_database.h"
 #include "core/docs/file_tls.h"
 #include "core/folders.h"
-#include "hub/shell/aggregation_run.h"
+#include "hub/result/aggregation_run.h"
 #include "platform/folders.h"
 #include "tests/support/record_builders.h"
 #include "tests/support/scripted_prompter.h"

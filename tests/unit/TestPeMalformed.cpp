@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/utf8.h"
+#include "base/utf8.h"
 #include "core/version/little_endian.h"
 #include "core/version/file_version.h"
 #include "tests/support/pe_writer.h"

@@ -7,7 +7,7 @@
 
 #include "core/docs/file_rst.h"
 #include "hub/report/install_export.h"
-#include "hub/report/spreadsheet_export.h"
+#include "core/export/spreadsheet_export.h"
 #include "platform/codepage.h"
 #include "tests/support/record_builders.h"
 #include "tests/support/scripted_prompter.h"

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace scx {
+namespace scx::hub {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Scrutinex 정보");
@@ -24,4 +24,4 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ok, 0, Qt::AlignRight);
 }
 
-}  // namespace scx
+}  // namespace scx::hub

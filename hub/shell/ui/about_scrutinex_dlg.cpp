@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace scx {
+namespace scx::hub {
 
 QPixmap ProductPicture(const QString& caption) {
     QPixmap picture(420, 220);
@@ -41,4 +41,4 @@ CAboutScrutinexDlg::CAboutScrutinexDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ok, 0, Qt::AlignRight);
 }
 
-}  // namespace scx
+}  // namespace scx::hub

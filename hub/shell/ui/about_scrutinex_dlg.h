@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace scx {
+namespace scx::hub {
 
 class CAboutScrutinexDlg : public QDialog {
     Q_OBJECT
@@ -14,4 +14,4 @@ public:
 // The product picture (also the splash's): drawn, so no image file has to travel with the program.
 QPixmap ProductPicture(const QString& caption);
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -9,9 +9,9 @@
 #include "core/text_util.h"
 #include "hub/shell/drag_payload.h"
 #include "hub/shell/ui/drag_source_list.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 
-namespace scx {
+namespace scx::hub {
 
 CChecklistDlg::CChecklistDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("SW 찾기");
@@ -87,4 +87,4 @@ QMimeData* CChecklistDlg::DragData() {
     return data;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QMimeData;
 
-namespace scx {
+namespace scx::hub {
 
 class CDragSourceList;
 
@@ -34,4 +34,4 @@ private:
     ProductType listedType_ = ProductType::Single;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

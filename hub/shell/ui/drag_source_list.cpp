@@ -4,7 +4,7 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-namespace scx {
+namespace scx::hub {
 
 CDragSourceList::CDragSourceList(QWidget* parent) : CScxListCtrl(parent) {
     setDragEnabled(true);
@@ -27,4 +27,4 @@ void CDragSourceList::startDrag(Qt::DropActions /*supportedActions*/) {
     drag->exec(dragActions, Qt::CopyAction);
 }
 
-}  // namespace scx
+}  // namespace scx::hub

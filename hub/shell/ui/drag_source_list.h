@@ -4,9 +4,9 @@
 #include <QMimeData>
 #include <functional>
 
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
-namespace scx {
+namespace scx::hub {
 
 class CDragSourceList : public CScxListCtrl {
     Q_OBJECT
@@ -24,4 +24,4 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

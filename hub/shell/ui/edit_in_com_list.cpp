@@ -1,7 +1,7 @@
 #include "hub/shell/ui/edit_in_com_list.h"
 
-namespace scx {
+namespace scx::hub {
 
 void CEditInComList::OnFocusLost() { StopEditing(); }
 
-}  // namespace scx
+}  // namespace scx::hub

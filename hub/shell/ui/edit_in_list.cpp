@@ -1,7 +1,7 @@
 #include "hub/shell/ui/edit_in_list.h"
 
-namespace scx {
+namespace scx::hub {
 
 void CEditInList::OnFocusLost() { Commit(); }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -3,7 +3,7 @@
 
 #include "hub/shell/ui/in_place_edit.h"
 
-namespace scx {
+namespace scx::hub {
 
 class CEditInList : public CInPlaceEdit {
     Q_OBJECT
@@ -14,4 +14,4 @@ protected:
     void OnFocusLost() override;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "core/prompter.h"
-#include "core/ui/scx_list_ctrl.h"
-#include "hub/shell/ui/hub_services.h"
+#include "widgets/scx_list_ctrl.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 
-namespace scx {
+namespace scx::hub {
 
 CFileView::CFileView(FilePaneKind kind, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), kind_(kind), frame_(frame), list_(new CScxListCtrl) {
@@ -118,4 +118,4 @@ void CFileView::OnDelete() {
     OnRefresh();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -13,8 +13,11 @@
 class QAction;
 
 namespace scx {
-
 class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::hub {
+
 class CMainFrame;
 
 class CFileView : public QWidget {
@@ -49,4 +52,4 @@ private:
     QAction* aggregate_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 QPixmap PaintIcon(int size) {
@@ -46,4 +46,4 @@ QIcon WorkstationIcon() {
     return icon;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-namespace scx {
+namespace scx::hub {
 
 QIcon WorkstationIcon();
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,10 +4,10 @@
 #include <QRegularExpressionValidator>
 
 #include "core/prompter.h"
-#include "core/ui/scx_list_ctrl.h"
-#include "hub/shell/ui/hub_services.h"
+#include "widgets/scx_list_ctrl.h"
+#include "hub/shell/ui/hub_desktop.h"
 
-namespace scx {
+namespace scx::hub {
 
 CInPlaceEdit::CInPlaceEdit(CScxListCtrl& list, int designatedColumn, CommitStep commit)
     : QLineEdit(list.viewport()), list_(list), designatedColumn_(designatedColumn), commit_(std::move(commit)) {
@@ -88,4 +88,4 @@ void CInPlaceEdit::focusOutEvent(QFocusEvent* event) {
     if (isVisible() && !committing_) OnFocusLost();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -9,8 +9,10 @@
 #include <string>
 
 namespace scx {
-
 class CScxListCtrl;
+}  // namespace scx
+
+namespace scx::hub {
 
 class CInPlaceEdit : public QLineEdit {
     Q_OBJECT
@@ -46,4 +48,4 @@ private:
     bool committing_ = false;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -7,11 +7,11 @@
 #include "core/text_util.h"
 #include "hub/shell/document_types.h"
 #include "hub/shell/ipt_edit.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/user_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 constexpr const char* kSaveFailed = "저장실패. 다시 시도해 주십시요.";
 
@@ -70,7 +70,7 @@ bool CIptDoc::DoSaveAs() {
     request.defaultSuffix = "ipt";
     request.filter = "IPT 문서 (*.ipt)";
     EnsureFolder(request.folder.toStdString());
-    QString path = GetHubServices().chooseSaveFile(request);
+    QString path = GetHubDesktop().chooseSaveFile(request);
     if (path.isEmpty()) return false;
     if (!file_->SaveAs(path.toStdString(), true)) {
         HubPrompter().ShowMessage(kSaveFailed);
@@ -99,4 +99,4 @@ bool CIptDoc::CanClose() {
     return false;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

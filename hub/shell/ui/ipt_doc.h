@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace scx {
+namespace scx::hub {
 
 class CMainFrame;
 class CIptView;
@@ -53,4 +53,4 @@ private:
     bool closing_ = false;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -5,7 +5,7 @@
 #include "hub/shell/ui/ipt_doc.h"
 #include "hub/shell/ui/ipt_view.h"
 
-namespace scx {
+namespace scx::hub {
 
 CIptFrame::CIptFrame(std::unique_ptr<CIptDoc> doc, CMainFrame& frame) : doc_(std::move(doc)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,4 +28,4 @@ void CIptFrame::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
 }
 
-}  // namespace scx
+}  // namespace scx::hub

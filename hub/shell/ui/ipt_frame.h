@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-namespace scx {
+namespace scx::hub {
 
 class CIptDoc;
 class CIptView;
@@ -29,4 +29,4 @@ private:
     CIptView* view_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

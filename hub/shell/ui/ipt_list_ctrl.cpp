@@ -6,7 +6,7 @@
 #include "core/docs/file_ipt.h"
 #include "hub/shell/ipt_edit.h"
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 struct Column {
@@ -75,4 +75,4 @@ void CIptListCtrl::dropEvent(QDropEvent* event) {
     if (dropHandler && event->mimeData()) dropHandler(*event->mimeData());
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -8,8 +8,10 @@
 #include "hub/shell/ui/drag_source_list.h"
 
 namespace scx {
-
 class CFileIPT;
+}  // namespace scx
+
+namespace scx::hub {
 
 class CIptListCtrl : public CDragSourceList {
     Q_OBJECT
@@ -33,4 +35,4 @@ protected:
     void dropEvent(QDropEvent* event) override;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -9,14 +9,14 @@
 #include "hub/shell/checklist_search.h"
 #include "hub/shell/drag_payload.h"
 #include "hub/shell/ipt_edit.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ipt_doc.h"
 #include "hub/shell/ui/ipt_list_ctrl.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/sw_input_dlg.h"
 #include "hub/shell/ui/user_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
@@ -130,4 +130,4 @@ QMimeData* CIptView::DragData() {
     return data;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

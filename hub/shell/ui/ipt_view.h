@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace scx {
+namespace scx::hub {
 
 class CIptDoc;
 class CIptListCtrl;
@@ -40,4 +40,4 @@ private:
     CIptListCtrl* list_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 QLabel* AddIndicator(QStatusBar& bar, const char* name, const QString& widest) {
@@ -36,4 +36,4 @@ void CKeyStateIndicators::Show(const std::optional<platform::KeyLockStates>& sta
     scroll_->setText(on.scroll ? "SCRL" : "");
 }
 
-}  // namespace scx
+}  // namespace scx::hub

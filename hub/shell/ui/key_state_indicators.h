@@ -10,7 +10,7 @@
 class QLabel;
 class QStatusBar;
 
-namespace scx {
+namespace scx::hub {
 
 class CKeyStateIndicators : public QObject {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
     QLabel* scroll_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -8,7 +8,7 @@
 #include "core/text_util.h"
 #include "platform/registry/user_registry.h"
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 struct LookColours {
@@ -77,4 +77,4 @@ void WriteApplicationLook(int id) {
     RegWriteString(kHubSettingsKey, "ApplicationLook", std::to_string(id), 1);
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace scx {
+namespace scx::hub {
 
 struct LookEntry {
     int id;
@@ -25,4 +25,4 @@ void WriteApplicationLook(int id);
 inline constexpr const char* kHubSettingsKey =
     "Software\\로컬 응용 프로그램 마법사에서 생성된 응용 프로그램\\Scrutinex\\Workspace";
 
-}  // namespace scx
+}  // namespace scx::hub

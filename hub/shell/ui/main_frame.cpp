@@ -23,14 +23,14 @@
 #include "core/dbupdate/db_update.h"
 #include "core/folders.h"
 #include "core/prompter.h"
-#include "core/ui/db_update_dlg.h"
+#include "widgets/db_update_dlg.h"
 #include "hub/shell/agent_launch.h"
 #include "hub/shell/ui/about_dlg.h"
 #include "hub/shell/ui/about_scrutinex_dlg.h"
 #include "hub/shell/ui/checklist_dlg.h"
 #include "hub/shell/ui/file_view.h"
 #include "hub/shell/ui/hub_icon.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ipt_doc.h"
 #include "hub/shell/ui/ipt_frame.h"
 #include "hub/shell/ui/ipt_view.h"
@@ -39,7 +39,7 @@
 #include "hub/shell/ui/setting_dlg.h"
 #include "hub/shell/ui/toolbar_customize_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 CMainFrame::CMainFrame() : mdi_(new QMdiArea) {
     setObjectName("CMainFrame");
@@ -408,7 +408,7 @@ void CMainFrame::ReopenDocument(CIptDoc& doc, const QString& path) {
 }
 
 void CMainFrame::OnFileOpen() {
-    QString path = GetHubServices().chooseOpenFile(
+    QString path = GetHubDesktop().chooseOpenFile(
         QString::fromStdString(GetCheckOutFolder()),
         "All File (*.ipt *.tls *.rst);;IPT 문서 (*.ipt);;TLS 문서 (*.tls);;RST 문서 (*.rst)");
     if (!path.isEmpty()) OpenDocumentFile(path);
@@ -435,7 +435,7 @@ void CMainFrame::OnRunAgent() {
     std::string agent = FindAgentProgram();
     // Run anyway: a missing program is then reported by the start itself.
     QString program = QString::fromStdString(agent.empty() ? FallbackAgentPath() : agent);
-    if (!GetHubServices().startProgram(program))
+    if (!GetHubDesktop().startProgram(program))
         HubPrompter().ShowMessage(program.toStdString() + "\n실행할 수 없습니다.");
 }
 
@@ -464,4 +464,4 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -17,7 +17,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
-namespace scx {
+namespace scx::hub {
 
 class CChecklistDlg;
 class CFileView;
@@ -108,4 +108,4 @@ private:
     int look_ = ID_LOOK_DEFAULT;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace scx {
+namespace scx::hub {
 
 QHBoxLayout* MakeOkCancelRow(QDialog& dialog) {
     auto* ok = new QPushButton("확 인");
@@ -21,4 +21,4 @@ QHBoxLayout* MakeOkCancelRow(QDialog& dialog) {
     return buttons;
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,9 +4,9 @@
 class QDialog;
 class QHBoxLayout;
 
-namespace scx {
+namespace scx::hub {
 
 // Buttons named "ok" (the default, accepts) and "cancel" (rejects), right-aligned.
 QHBoxLayout* MakeOkCancelRow(QDialog& dialog);
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -2,12 +2,12 @@
 
 #include "core/folders.h"
 #include "core/prompter.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/look_style.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/ver_check_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 CScrutinexApp::CScrutinexApp() = default;
 
@@ -37,4 +37,4 @@ void CScrutinexApp::ExitInstance() {
     lock_.reset();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -8,7 +8,7 @@
 #include "hub/shell/page_setup.h"
 #include "hub/shell/single_instance.h"
 
-namespace scx {
+namespace scx::hub {
 
 class CMainFrame;
 
@@ -35,4 +35,4 @@ private:
     bool pageSetupSaved_ = false;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

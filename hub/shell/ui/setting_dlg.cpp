@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace scx {
+namespace scx::hub {
 
 CSettingDlg::CSettingDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("환경설정");
@@ -108,4 +108,4 @@ void CSettingDlg::accept() {
     QDialog::accept();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

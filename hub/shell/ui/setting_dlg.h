@@ -12,7 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 
-namespace scx {
+namespace scx::hub {
 
 class CSettingDlg : public QDialog {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     QGroupBox* baseInfo_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "core/prompter.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ok_cancel_row.h"
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 QLineEdit* MakeEdit(const char* name, int maxLength) {
@@ -64,4 +64,4 @@ void CSwInputDlg::accept() {
     QDialog::accept();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace scx {
+namespace scx::hub {
 
 class CSwInputDlg : public QDialog {
     Q_OBJECT
@@ -27,4 +27,4 @@ private:
     QLineEdit* path_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

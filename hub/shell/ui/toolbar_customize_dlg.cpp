@@ -13,7 +13,7 @@
 #include "hub/shell/ui/ok_cancel_row.h"
 #include "platform/registry/user_registry.h"
 
-namespace scx {
+namespace scx::hub {
 
 CToolbarCustomizeDlg::CToolbarCustomizeDlg(const QList<QAction*>& candidates, const std::vector<int>& shown,
                                            const std::vector<int>& defaults, QWidget* parent)
@@ -71,4 +71,4 @@ void WriteToolbarButtons(const std::vector<int>& ids) {
     RegWriteString(kHubSettingsKey, "ToolbarButtons", text, 1);
 }
 
-}  // namespace scx
+}  // namespace scx::hub

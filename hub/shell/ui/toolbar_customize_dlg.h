@@ -10,7 +10,7 @@
 class QAction;
 class QListWidget;
 
-namespace scx {
+namespace scx::hub {
 
 class CToolbarCustomizeDlg : public QDialog {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
 std::vector<int> ReadToolbarButtons(const std::vector<int>& candidates, const std::vector<int>& defaults);
 void WriteToolbarButtons(const std::vector<int>& ids);
 
-}  // namespace scx
+}  // namespace scx::hub

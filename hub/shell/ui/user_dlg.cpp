@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/prompter.h"
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ok_cancel_row.h"
 
-namespace scx {
+namespace scx::hub {
 namespace {
 
 QLineEdit* MakeEdit(const char* name, int maxLength, const std::string& value) {
@@ -86,4 +86,4 @@ void CUserDlg::accept() {
     QDialog::accept();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

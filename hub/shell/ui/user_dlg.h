@@ -8,7 +8,7 @@
 class QLineEdit;
 class QRadioButton;
 
-namespace scx {
+namespace scx::hub {
 
 class CUserDlg : public QDialog {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     QRadioButton* assembled_;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

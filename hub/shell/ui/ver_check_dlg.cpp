@@ -7,7 +7,7 @@
 
 #include "hub/shell/ui/about_scrutinex_dlg.h"
 
-namespace scx {
+namespace scx::hub {
 
 CVerCheckDlg::CVerCheckDlg(QWidget* parent, int closeAfterMs) : QDialog(parent, Qt::SplashScreen) {
     auto* picture = new QLabel;
@@ -28,4 +28,4 @@ void CVerCheckDlg::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) accept();
 }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-namespace scx {
+namespace scx::hub {
 
 class CVerCheckDlg : public QDialog {
     Q_OBJECT
@@ -16,4 +16,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -1,12 +1,12 @@
-#include "agent/ui/agent_shell.h"
+#include "agent/ui/agent_desktop.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
 
-namespace scx {
+namespace scx::agent {
 
-QString CAgentShell::SaveFileName(QWidget* parent, const QString& folder, const QString& name, const QString& filter,
+QString AgentDesktop::SaveFileName(QWidget* parent, const QString& folder, const QString& name, const QString& filter,
                                   const QString& defaultSuffix, bool confirmOverwrite) {
     QFileDialog dialog(parent, {}, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -17,16 +17,16 @@ QString CAgentShell::SaveFileName(QWidget* parent, const QString& folder, const 
     return dialog.selectedFiles().first();
 }
 
-QString CAgentShell::OpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
+QString AgentDesktop::OpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, {}, folder, filter);
 }
 
-QString CAgentShell::FolderName(QWidget* parent, const QString& title) {
+QString AgentDesktop::FolderName(QWidget* parent, const QString& title) {
     return QFileDialog::getExistingDirectory(parent, title);
 }
 
-bool CAgentShell::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool AgentDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-bool CAgentShell::StartProgram(const QString& path) { return QProcess::startDetached(path, {}); }
+bool AgentDesktop::StartProgram(const QString& path) { return QProcess::startDetached(path, {}); }
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -1,4 +1,4 @@
-#include "hub/report/html_text.h"
+#include "core/export/html_text.h"
 
 
 #include "platform/codepage.h"

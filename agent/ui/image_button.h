@@ -5,17 +5,17 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-namespace scx {
+namespace scx::agent {
 
 // Registers the agent's images (:/agent/...) once; every window that shows them calls it.
 void EnsureAgentResources();
 
-class CGdipButton : public QAbstractButton {
+class CImageButton : public QAbstractButton {
     Q_OBJECT
 public:
     // `offImage` and `onImage` are resource paths; an empty `onImage` uses the off image.
-    CGdipButton(const QString& caption, const QString& offImage, const QString& onImage = {},
-                QWidget* parent = nullptr);
+    CImageButton(const QString& caption, const QString& offImage, const QString& onImage = {},
+                 QWidget* parent = nullptr);
 
     void SetOn(bool on);
     bool IsOn() const { return on_; }
@@ -30,4 +30,4 @@ private:
     bool darkImage_ = false;  // the off image is dark: its caption is drawn white
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -1,4 +1,4 @@
-#include "core/ui/scx_list_ctrl.h"
+#include "widgets/scx_list_ctrl.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
-#include "core/ui/scx_list_model.h"
+#include "widgets/scx_list_model.h"
 
 namespace scx {
 

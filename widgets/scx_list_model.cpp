@@ -1,6 +1,6 @@
-#include "core/ui/scx_list_model.h"
+#include "widgets/scx_list_model.h"
 
-#include "core/trace.h"
+#include "base/trace.h"
 
 namespace scx {
 

@@ -1,17 +1,17 @@
-#include "hub/shell/ui/hub_services.h"
+#include "hub/shell/ui/hub_desktop.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QProcess>
 
-#include "core/ui/message_prompter.h"
+#include "widgets/message_prompter.h"
 
-namespace scx {
+namespace scx::hub {
 
-HubServices& GetHubServices() {
+HubDesktop& GetHubDesktop() {
     static CMessagePrompter messageBoxes;
-    static HubServices services = [] {
-        HubServices s;
+    static HubDesktop services = [] {
+        HubDesktop s;
         s.prompter = &messageBoxes;
         s.chooseSaveFile = [](const SaveFileRequest& request) {
             QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
@@ -29,6 +29,6 @@ HubServices& GetHubServices() {
     return services;
 }
 
-Prompter& HubPrompter() { return *GetHubServices().prompter; }
+Prompter& HubPrompter() { return *GetHubDesktop().prompter; }
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -1,17 +1,17 @@
-#include "agent/ui/gdip_button.h"
+#include "agent/ui/image_button.h"
 
 #include <QPainter>
 
 static void InitAgentResources() { Q_INIT_RESOURCE(agent); }
 
-namespace scx {
+namespace scx::agent {
 
 void EnsureAgentResources() {
     static const bool done = (InitAgentResources(), true);
     (void)done;
 }
 
-CGdipButton::CGdipButton(const QString& caption, const QString& offImage, const QString& onImage, QWidget* parent)
+CImageButton::CImageButton(const QString& caption, const QString& offImage, const QString& onImage, QWidget* parent)
     : QAbstractButton(parent) {
     EnsureAgentResources();
     off_ = QPixmap(offImage);
@@ -22,14 +22,14 @@ CGdipButton::CGdipButton(const QString& caption, const QString& offImage, const 
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CGdipButton::SetOn(bool on) {
+void CImageButton::SetOn(bool on) {
     on_ = on;
     update();
 }
 
-QSize CGdipButton::sizeHint() const { return off_.isNull() ? QSize(100, 32) : off_.size(); }
+QSize CImageButton::sizeHint() const { return off_.isNull() ? QSize(100, 32) : off_.size(); }
 
-void CGdipButton::paintEvent(QPaintEvent*) {
+void CImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!isEnabled()) p.setOpacity(0.45);
@@ -43,4 +43,4 @@ void CGdipButton::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
-}  // namespace scx
+}  // namespace scx::agent

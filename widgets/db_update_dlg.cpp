@@ -1,4 +1,4 @@
-#include "core/ui/db_update_dlg.h"
+#include "widgets/db_update_dlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>

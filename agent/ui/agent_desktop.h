@@ -8,11 +8,11 @@
 
 class QWidget;
 
-namespace scx {
+namespace scx::agent {
 
-class CAgentShell {
+class AgentDesktop {
 public:
-    virtual ~CAgentShell() = default;
+    virtual ~AgentDesktop() = default;
     // Empty when cancelled. `confirmOverwrite`: the dialog asks before replacing a file.
     virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& name, const QString& filter,
                                  const QString& defaultSuffix, bool confirmOverwrite);
@@ -22,4 +22,4 @@ public:
     virtual bool StartProgram(const QString& path);
 };
 
-}  // namespace scx
+}  // namespace scx::agent

@@ -1,4 +1,4 @@
-#include "core/ui/window_grab.h"
+#include "widgets/window_grab.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "core/ui/message_prompter.h"
+#include "widgets/message_prompter.h"
 
 #include <QApplication>
 #include <QMessageBox>

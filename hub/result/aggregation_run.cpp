@@ -1,4 +1,4 @@
-#include "hub/shell/aggregation_run.h"
+#include "hub/result/aggregation_run.h"
 
 #include <thread>
 

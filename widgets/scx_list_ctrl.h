@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/scx_list_item.h"
+#include "widgets/scx_list_item.h"
 
 namespace scx {
 

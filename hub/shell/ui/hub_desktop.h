@@ -6,8 +6,10 @@
 #include <functional>
 
 namespace scx {
-
 class Prompter;
+}  // namespace scx
+
+namespace scx::hub {
 
 struct SaveFileRequest {
     QString title;         // "다른이름 저장"
@@ -17,7 +19,7 @@ struct SaveFileRequest {
     QString filter;        // Qt filter text
 };
 
-struct HubServices {
+struct HubDesktop {
     // Message boxes of every window; a CMessagePrompter unless a test sets another.
     Prompter* prompter = nullptr;
     // The chosen full path, or empty when cancelled.
@@ -28,7 +30,7 @@ struct HubServices {
 };
 
 // The process's services, made with the real dialogs on first use.
-HubServices& GetHubServices();
+HubDesktop& GetHubDesktop();
 Prompter& HubPrompter();
 
-}  // namespace scx
+}  // namespace scx::hub

@@ -1,10 +1,10 @@
-#include "hub/report/spreadsheet_export.h"
+#include "core/export/spreadsheet_export.h"
 
 #include <cerrno>
 #include <cstdio>
 
 #include "core/text_util.h"
-#include "hub/report/html_text.h"
+#include "core/export/html_text.h"
 
 namespace scx {
 

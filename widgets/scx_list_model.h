@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/ui/scx_list_item.h"
+#include "widgets/scx_list_item.h"
 
 namespace scx {
 

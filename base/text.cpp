@@ -1,0 +1,60 @@
+#include "base/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "base/utf8.h"
+
+namespace scx {
+
+namespace {
+
+// Texts that are ASCII only (most product names) skip the code-point walk, which every checklist
+// row would otherwise pay for.
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string LowerCase(std::string_view text) {
+    if (IsAscii(text)) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        return out;
+    }
+    std::string out;
+    out.reserve(text.size());
+    ForEachCodePoint(text, [&out](char32_t c, std::string_view raw) {
+        char32_t lower = FoldCase(c);
+        if (lower == c)
+            out.append(raw);
+        else
+            AppendUtf8(out, lower);
+    });
+    return out;
+}
+
+int IsSameText(std::string_view a, std::string_view b, bool ignoreCase) {
+    if (!ignoreCase) return a == b ? 1 : 0;
+    if (a.size() == b.size() && a == b) return 1;
+    return LowerCase(a) == LowerCase(b) ? 1 : 0;
+}
+
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
+    va_end(args);
+    return out;
+}
+
+}  // namespace scx
