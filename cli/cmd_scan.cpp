@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "cli/scan_progress.h"
 #include "cli/terminal_prompter.h"
+#include "core/docs/record_fields.h"
 #include "core/folders.h"
 #include "core/settings/scx_setting.h"
 #include "core/text_util.h"
@@ -34,9 +35,9 @@ public:
         int index = number_ >= 1 && number_ <= static_cast<int>(candidates.size()) ? number_ - 1 : 0;
         std::cerr << "packaging: ";
         for (size_t i = 0; i < candidates.size(); ++i) {
-            auto f = SplitFields(candidates[i], "\t");
+            auto values = SplitFields(candidates[i], "\t");
             std::cerr << (i ? ", " : "") << (static_cast<int>(i) == index ? "*" : "") << i + 1 << " "
-                      << (f.size() > 8 ? f[8] : candidates[i]);
+                      << (values.size() > fields::kIptDispProduct ? values[fields::kIptDispProduct] : candidates[i]);
         }
         std::cerr << "\n";
         return std::vector<int>{index};
