@@ -132,9 +132,16 @@ public:
         std::signal(SIGINT, previous);
         g_runFlag = nullptr;
 
-        if (!progress.Error().empty()) return Failure(*this, progress.Error());
-        if (progress.Cancelled()) return Failure(*this, "점검 취소: nothing was saved");
-        if (!progress.Saved()) return Failure(*this, "IPT파일 저장 실패: " + resultPath);
+        switch (engine.Outcome()) {
+            case scan::ScanOutcome::NoCheckList:
+                return Failure(*this, scan::kCheckListErrorText);
+            case scan::ScanOutcome::Cancelled:
+                return Failure(*this, "점검 취소: nothing was saved");
+            case scan::ScanOutcome::SaveFailed:
+                return Failure(*this, "IPT파일 저장 실패: " + resultPath);
+            case scan::ScanOutcome::Saved:
+                break;
+        }
         EditionOption chooser(static_cast<int>(edition));
         int packages = scan::CompleteInspection(result, resultPath, options.packaging, chooser);
         std::cout << "saved " << resultPath << " (" << result.SwList().GetRowCount() << " rows";

@@ -63,14 +63,9 @@ void ScanProgress::OnScanReport(const ScanReport& report) {
             break;
         }
         case WM_SCAN_SAVE:
-            if (report.wParam != kSaveStarted) saved_ = report.wParam == kSaveDone;
-            break;
         case WM_SCAN_CANCELLED:
-            cancelled_ = true;
-            break;
         case WM_SCAN_ERROR:
-            error_ = report.text;
-            break;
+            break;  // how the run ended: scx scan asks the engine
         case WM_SCAN_END:
             ClearBar();
             break;
