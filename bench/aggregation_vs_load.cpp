@@ -123,7 +123,7 @@ double Aggregate(const std::vector<std::string>& names) {
     NoReport reporter;
     Quiet prompter;
     auto start = std::chrono::steady_clock::now();
-    if (RunAggregation(request, running, reporter, prompter) != AggregationMessage::Finished)
+    if (RunAggregation(request, running, reporter, prompter) != AggregationOutcome::Saved)
         std::fprintf(stderr, "aggregation failed\n");
     return Seconds(start);
 }

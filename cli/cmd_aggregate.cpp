@@ -55,11 +55,17 @@ public:
 
         std::atomic<int> running{1};
         LineReporter reporter;
-        if (RunAggregation(request, running, reporter, prompter) != AggregationMessage::Finished)
-            return Failure(*this, reporter.last == "저장실패" ? "cannot write " + request.targetPath
-                                                             : std::string("stopped; nothing written"));
-        std::cout << reporter.last << ": " << request.targetPath << "\n";
-        return kExitOk;
+        switch (RunAggregation(request, running, reporter, prompter)) {
+            case AggregationOutcome::Saved:
+                std::cout << reporter.last << ": " << request.targetPath << "\n";
+                return kExitOk;
+            case AggregationOutcome::SaveFailed:
+                return Failure(*this, "cannot write " + request.targetPath);
+            case AggregationOutcome::Cancelled:
+            case AggregationOutcome::Stopped:
+                break;
+        }
+        return Failure(*this, "stopped; nothing written");
     }
 };
 

@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "cli/scan_progress.h"
 #include "cli/terminal_prompter.h"
+#include "core/docs/record_fields.h"
 #include "core/folders.h"
 #include "core/settings/scx_setting.h"
 #include "core/text_util.h"
@@ -34,9 +35,9 @@ public:
         int index = number_ >= 1 && number_ <= static_cast<int>(candidates.size()) ? number_ - 1 : 0;
         std::cerr << "packaging: ";
         for (size_t i = 0; i < candidates.size(); ++i) {
-            auto f = SplitFields(candidates[i], "\t");
+            auto values = SplitFields(candidates[i], "\t");
             std::cerr << (i ? ", " : "") << (static_cast<int>(i) == index ? "*" : "") << i + 1 << " "
-                      << (f.size() > 8 ? f[8] : candidates[i]);
+                      << (values.size() > fields::kIptDispProduct ? values[fields::kIptDispProduct] : candidates[i]);
         }
         std::cerr << "\n";
         return std::vector<int>{index};
@@ -131,9 +132,16 @@ public:
         std::signal(SIGINT, previous);
         g_runFlag = nullptr;
 
-        if (!progress.Error().empty()) return Failure(*this, progress.Error());
-        if (progress.Cancelled()) return Failure(*this, "점검 취소: nothing was saved");
-        if (!progress.Saved()) return Failure(*this, "IPT파일 저장 실패: " + resultPath);
+        switch (engine.Outcome()) {
+            case scan::ScanOutcome::NoCheckList:
+                return Failure(*this, scan::kCheckListErrorText);
+            case scan::ScanOutcome::Cancelled:
+                return Failure(*this, "점검 취소: nothing was saved");
+            case scan::ScanOutcome::SaveFailed:
+                return Failure(*this, "IPT파일 저장 실패: " + resultPath);
+            case scan::ScanOutcome::Saved:
+                break;
+        }
         EditionOption chooser(static_cast<int>(edition));
         int packages = scan::CompleteInspection(result, resultPath, options.packaging, chooser);
         std::cout << "saved " << resultPath << " (" << result.SwList().GetRowCount() << " rows";

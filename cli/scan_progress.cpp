@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "core/docs/record_fields.h"
 #include "core/text_util.h"
 
 namespace scx::cli {
@@ -52,24 +53,19 @@ void ScanProgress::OnScanReport(const ScanReport& report) {
         case WM_SCAN_ROW: {
             ++rows_;
             if (quiet_) break;
-            // GUBUN, DB_ID, DISP_COMPANY, DISP_PRODUCT, EXE_FILE and PATH of the row.
+            using namespace fields;
             std::vector<std::string> f = SplitFields(RowOfReport(report.text), "\t");
-            if (f.size() < 19) break;
+            if (f.size() < kIptSoftwareColumns) break;
             ClearBar();
-            std::cout << f[0] << "\t" << f[1] << "\t" << f[7] << "\t" << f[8] << "\t" << f[6] << "\t" << f[10]
-                      << std::endl;
+            std::cout << f[kIptGubun] << "\t" << f[kIptDbId] << "\t" << f[kIptDispCompany] << "\t"
+                      << f[kIptDispProduct] << "\t" << f[kIptExeFile] << "\t" << f[kIptPath] << std::endl;
             ShowProgress();
             break;
         }
         case WM_SCAN_SAVE:
-            if (report.wParam != kSaveStarted) saved_ = report.wParam == kSaveDone;
-            break;
         case WM_SCAN_CANCELLED:
-            cancelled_ = true;
-            break;
         case WM_SCAN_ERROR:
-            error_ = report.text;
-            break;
+            break;  // how the run ended: scx scan asks the engine
         case WM_SCAN_END:
             ClearBar();
             break;

@@ -14,9 +14,6 @@ public:
     explicit ScanProgress(bool quiet);
     void OnScanReport(const scan::ScanReport& report) override;
 
-    bool Saved() const { return saved_; }
-    bool Cancelled() const { return cancelled_; }
-    const std::string& Error() const { return error_; }
     int RowCount() const { return rows_; }
 
 private:
@@ -30,9 +27,6 @@ private:
     int lastTenth_ = -1;
     bool barShown_ = false;
     int rows_ = 0;
-    bool saved_ = false;
-    bool cancelled_ = false;
-    std::string error_;
 };
 
 }  // namespace scx::cli

@@ -50,4 +50,20 @@ inline constexpr std::string_view kRstSwList =
     "SEQ\t"
     "RIGHT_CNT";
 
+// The name at `position` of a column list; empty past its end.
+constexpr std::string_view ColumnAt(std::string_view list, int position) {
+    for (; position > 0; --position) {
+        size_t tab = list.find('\t');
+        if (tab == std::string_view::npos) return {};
+        list.remove_prefix(tab + 1);
+    }
+    return list.substr(0, list.find('\t'));
+}
+
+constexpr int ColumnCount(std::string_view list) {
+    int count = 1;
+    for (char c : list) count += c == '\t';
+    return count;
+}
+
 }  // namespace scx::columns

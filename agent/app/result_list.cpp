@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/docs/record_fields.h"
+#include "core/list_texts.h"
 #include "platform/codepage.h"
 
 namespace scx {
@@ -12,23 +14,16 @@ const ResultListColumn kResultListColumnSpec[kResultListColumns] = {
     {"설치일", 80},     {"최종사용일", 80}, {"실행파일명", 100}, {"파일경로", 150}, {"비고", 60},
 };
 
-std::string SwTypeName(std::string_view swType) {
-    static const char* const names[] = {"상용", "쉐어", "프리", "폰트", "Conditional"};
-    if (swType.size() == 1 && swType[0] >= '0' && swType[0] <= '4') return names[swType[0] - '0'];
-    return std::string(swType);
-}
-
-std::vector<std::string> ResultListCells(const std::vector<std::string>& fields) {
-    if (fields.size() < 19) return {};
-    // #SWLIST: GUBUN 0, EXE_FILE 6, DISP_COMPANY 7, DISP_PRODUCT 8, PATH 10, CREATE_DATE 11,
-    // SERIAL_NO 12, SW_TYPE 13, ETC 17, INSTALL_DATE 18.
-    return {fields[0],  SwTypeName(fields[13]), fields[7], fields[8],  fields[12],
-            fields[18], fields[11],             fields[6], fields[10], fields[17] == "-" ? "" : fields[17]};
-}
-
-int RowNumberWidth(long long count) {
-    if (count < 1000) return 3;
-    return static_cast<int>(std::to_string(count).size());
+std::vector<std::string> ResultListCells(const std::vector<std::string>& row) {
+    using namespace fields;
+    if (row.size() < kIptSoftwareColumns) return {};
+    const std::string& swType = row[kIptSwType];
+    const std::string& etc = row[kIptEtc];
+    return {row[kIptGubun],      std::string(SwTypeName(swType).value_or(swType)),
+            row[kIptDispCompany], row[kIptDispProduct],
+            row[kIptSerialNo],    row[kIptInstallDate],
+            row[kIptCreateDate],  row[kIptExeFile],
+            row[kIptPath],        etc == "-" ? "" : etc};
 }
 
 std::string ResultListCsvText(const std::vector<std::vector<std::string>>& rows) {

@@ -16,14 +16,9 @@ struct ResultListColumn {
 };
 extern const ResultListColumn kResultListColumnSpec[kResultListColumns];
 
-// "상용", "쉐어", "프리", "폰트", "Conditional" for SW_TYPE "0" to "4"; anything else as stored.
-std::string SwTypeName(std::string_view swType);
-
 // Columns 1 to 10 of the list (구분 … 비고) from the 19 fields of a #SWLIST row; empty with fewer.
-std::vector<std::string> ResultListCells(const std::vector<std::string>& fields);
-
-// The width of row numbers: 3 below 1000, else the number of digits of `count`.
-int RowNumberWidth(long long count);
+// 유형 names SW_TYPE "0" to "4" and shows anything else as stored.
+std::vector<std::string> ResultListCells(const std::vector<std::string>& row);
 
 // The export text: per row columns 0 to 9, "," inside a cell turned into ".", cells joined by ","
 // and each row ended by a line feed. No heading line.

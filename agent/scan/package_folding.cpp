@@ -5,12 +5,11 @@
 #include <set>
 
 #include "agent/scan/scan_rows.h"
+#include "core/docs/record_fields.h"
 #include "core/text_util.h"
 
 namespace scx::scan {
 namespace {
-
-constexpr int kColumns = 19;
 
 std::string PackageRowText(const CTable& p, int row, const std::string& product, const std::string& price,
                            const std::string& path, const std::string& created, const std::string& installed) {
@@ -28,7 +27,8 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
     const CTableMulti& p = packages->Packages();
     const CTableMulti& b = packages->Subs();
     int count = 0;
-    Row templateRow(kColumns);  // the part row that last supplied a package's place and dates
+    // The part row that last supplied a package's place and dates.
+    Row templateRow(fields::kIptSoftwareColumns);
 
     for (int i = 0; i < p.GetRowCount(); ++i) {
         std::string packageId = p.GetCell(i, "DB_ID");
@@ -63,7 +63,7 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
             installed = s.GetCell(row, "INSTALL_DATE");
             if (const Row* values = s.GetRow(row)) {
                 templateRow = *values;
-                templateRow.resize(kColumns);
+                templateRow.resize(fields::kIptSoftwareColumns);
             }
             if (!path.empty() && !created.empty() && !installed.empty()) break;
         }

@@ -64,13 +64,13 @@ void ScanEngine::AddRow(const std::string& row, const std::string& sha1, bool wi
     Report(WM_SCAN_ROW, 0, windowsRow ? row : sha1 + std::string(kRowSeparator) + row);
 }
 
-void ScanEngine::RunScan() {
+ScanOutcome ScanEngine::RunScan() {
     Report(WM_SCAN_START, 0, settings_.resultPath);
     db_ = std::make_shared<Databases>();
     db_->window = GetWindowCheckList();
     if (!db_->window) {
         Report(WM_SCAN_ERROR, kScanErrorCheckList, std::string(kCheckListErrorText));
-        return;
+        return outcome_ = ScanOutcome::NoCheckList;
     }
     db_->font = GetFontCheckList();
     db_->user = GetUserCheckList();
@@ -85,13 +85,16 @@ void ScanEngine::RunScan() {
         WalkDrive(letter);
     }
     if (Running() && !settings_.isFontOnly) RunAppPathStage();
-    if (Running())
-        SaveResult();
-    else
+    if (Running()) {
+        outcome_ = SaveResult();
+    } else {
+        outcome_ = ScanOutcome::Cancelled;
         Report(WM_SCAN_CANCELLED);
+    }
     db_.reset();
     walk_.reset();
     Report(WM_SCAN_END);
+    return outcome_;
 }
 
 int ScanEngine::CountProgressUnits() const {
@@ -141,10 +144,11 @@ void ScanEngine::AddWindowsRow() {
            {}, true);
 }
 
-void ScanEngine::SaveResult() {
+ScanOutcome ScanEngine::SaveResult() {
     Report(WM_SCAN_SAVE, kSaveStarted);
     bool saved = settings_.result->SaveAs(settings_.resultPath, true) != 0;
     Report(WM_SCAN_SAVE, saved ? kSaveDone : kSaveFailed);
+    return saved ? ScanOutcome::Saved : ScanOutcome::SaveFailed;
 }
 
 bool ScanEngine::IsDuplicateMatch(std::string_view origin, const CTable& db, int row) const {

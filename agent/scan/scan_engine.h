@@ -37,12 +37,22 @@ struct ScanSettings {
     bool hashCompare = false;
 };
 
+// How a run ended. The window learns it from the reports; other callers ask the engine.
+enum class ScanOutcome {
+    NoCheckList,  // the checklist database did not load: nothing was scanned
+    Cancelled,    // the run flag was cleared: nothing was saved
+    Saved,        // the result was written to its path
+    SaveFailed,   // the result could not be written
+};
+
 class ScanEngine {
 public:
     // False, and nothing should be started, without a result, a target or drive letters. The
     // prompter hears of a Windows version the product-name table does not know; none: nobody.
     bool StartScan(const ScanSettings& settings, Prompter* prompter = nullptr);
-    void RunScan();
+    ScanOutcome RunScan();
+    // How the last run ended; read once its thread has been joined.
+    ScanOutcome Outcome() const { return outcome_; }
     void Cancel() { runFlag_.store(0); }
     std::atomic<int>& RunFlag() { return runFlag_; }
 
@@ -67,7 +77,7 @@ private:
     void RunAppPathStage();
     void AddMatchedRow(const CTable& db, int row, std::string_view origin, const FoundFile& file,
                        const std::string& sha1);
-    void SaveResult();
+    ScanOutcome SaveResult();
 
     bool IsDuplicateMatch(std::string_view origin, const CTable& db, int row) const;
     bool IsDuplicateFont(int row) const;
@@ -75,6 +85,7 @@ private:
 
     ScanSettings settings_;
     std::atomic<int> runFlag_{0};
+    ScanOutcome outcome_ = ScanOutcome::Cancelled;
     std::string windowsFolder_;
     std::string profileFolder_;
     std::string productName_;

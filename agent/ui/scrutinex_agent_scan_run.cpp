@@ -20,6 +20,7 @@
 #include "agent/ui/user_dlg.h"
 #include "core/db/checklist_database.h"
 #include "core/folders.h"
+#include "core/list_texts.h"
 #include "core/text_util.h"
 #include "widgets/scx_list_ctrl.h"
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/docs/record_fields.h"
 #include "core/text_util.h"
 #include "widgets/scx_list_ctrl.h"
 
@@ -21,11 +22,11 @@ CSelectPackageDlg::CSelectPackageDlg(const std::vector<std::string>& candidates,
     list_->InsertColumn(1, "Product", 220);
     list_->InsertColumn(2, "Price", 70);
     for (size_t index = 0; index < candidates.size(); ++index) {
-        auto fields = SplitFields(candidates[index], "\t");
-        if (fields.size() < 19) continue;
-        int row = list_->InsertItem(list_->GetItemCount(), fields[1]);
-        list_->SetItemText(row, 1, fields[8]);
-        list_->SetItemText(row, 2, fields[9]);
+        auto values = SplitFields(candidates[index], "\t");
+        if (values.size() < fields::kIptSoftwareColumns) continue;
+        int row = list_->InsertItem(list_->GetItemCount(), values[fields::kIptDbId]);
+        list_->SetItemText(row, 1, values[fields::kIptDispProduct]);
+        list_->SetItemText(row, 2, values[fields::kIptPrice]);
         list_->SetCheck(row, 0);
         list_->SetRowData(row, static_cast<int>(index));
     }

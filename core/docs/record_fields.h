@@ -1,6 +1,10 @@
 #pragma once
 // Positions of the columns in the rows of inspection results, total lists and results. The merges
-// read rows by position; TestRecordFields checks that these agree with the column lists.
+// read rows by position; the checks below hold every position to its name in the column lists.
+
+#include <cstddef>
+
+#include "core/record_columns.h"
 
 namespace scx::fields {
 
@@ -10,6 +14,7 @@ enum IptSoftware {
     kIptDispCompany, kIptDispProduct, kIptPrice, kIptPath, kIptCreateDate, kIptSerialNo, kIptSwType,
     kIptGrpId, kIptGrpName, kIptGrpSeq, kIptEtc, kIptInstallDate,
 };
+inline constexpr std::size_t kIptSoftwareColumns = kIptInstallDate + 1;
 
 // #USERINFO of a total list or result.
 enum User { kUserId, kUserGroupName, kUserPcName, kUserUserName, kUserCpuKinds, kUserOsKinds,
@@ -29,5 +34,85 @@ enum History { kHistUserId, kHistSwId, kHistExeFile, kHistPath, kHistCreateDate,
 enum Package { kPkgDbId, kPkgCompany, kPkgProduct, kPkgSwType, kPkgGrpId, kPkgGrpName, kPkgGrpSeq,
                kPkgSuit };
 enum PackageSub { kSubPackageId, kSubName, kSubPrice, kSubSuit };
+
+// True when `position` is column `name` of `list`.
+constexpr bool IsColumn(std::string_view list, int position, std::string_view name) {
+    return columns::ColumnAt(list, position) == name;
+}
+
+static_assert(IsColumn(columns::kIptSwList, kIptGubun, "GUBUN"));
+static_assert(IsColumn(columns::kIptSwList, kIptDbId, "DB_ID"));
+static_assert(IsColumn(columns::kIptSwList, kIptCompany, "COMPANY"));
+static_assert(IsColumn(columns::kIptSwList, kIptProduct, "PRODUCT"));
+static_assert(IsColumn(columns::kIptSwList, kIptVersion, "VERSION"));
+static_assert(IsColumn(columns::kIptSwList, kIptOriginalFile, "ORIGINAL_FILE"));
+static_assert(IsColumn(columns::kIptSwList, kIptExeFile, "EXE_FILE"));
+static_assert(IsColumn(columns::kIptSwList, kIptDispCompany, "DISP_COMPANY"));
+static_assert(IsColumn(columns::kIptSwList, kIptDispProduct, "DISP_PRODUCT"));
+static_assert(IsColumn(columns::kIptSwList, kIptPrice, "PRICE"));
+static_assert(IsColumn(columns::kIptSwList, kIptPath, "PATH"));
+static_assert(IsColumn(columns::kIptSwList, kIptCreateDate, "CREATE_DATE"));
+static_assert(IsColumn(columns::kIptSwList, kIptSerialNo, "SERIAL_NO"));
+static_assert(IsColumn(columns::kIptSwList, kIptSwType, "SW_TYPE"));
+static_assert(IsColumn(columns::kIptSwList, kIptGrpId, "GRP_ID"));
+static_assert(IsColumn(columns::kIptSwList, kIptGrpName, "GRP_NAME"));
+static_assert(IsColumn(columns::kIptSwList, kIptGrpSeq, "GRP_SEQ"));
+static_assert(IsColumn(columns::kIptSwList, kIptEtc, "ETC"));
+static_assert(IsColumn(columns::kIptSwList, kIptInstallDate, "INSTALL_DATE"));
+
+static_assert(IsColumn(columns::kTotalUserInfo, kUserId, "ID"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserGroupName, "GROUP_NAME"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserPcName, "PC_NAME"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserUserName, "USER_NAME"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserCpuKinds, "CPU_KINDS"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserOsKinds, "OS_KINDS"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserPcKinds, "PC_KINDS"));
+static_assert(IsColumn(columns::kTotalUserInfo, kUserPcIp, "PC_IP"));
+
+static_assert(IsColumn(columns::kRstSwList, kSwId, "ID"));
+static_assert(IsColumn(columns::kRstSwList, kSwGubun, "GUBUN"));
+static_assert(IsColumn(columns::kRstSwList, kSwDbId, "DB_ID"));
+static_assert(IsColumn(columns::kRstSwList, kSwCompany, "COMPANY"));
+static_assert(IsColumn(columns::kRstSwList, kSwProduct, "PRODUCT"));
+static_assert(IsColumn(columns::kRstSwList, kSwPrice, "PRICE"));
+static_assert(IsColumn(columns::kRstSwList, kSwInstallCnt, "INSTALL_CNT"));
+static_assert(IsColumn(columns::kRstSwList, kSwEtc, "ETC"));
+static_assert(IsColumn(columns::kRstSwList, kSwType, "SW_TYPE"));
+static_assert(IsColumn(columns::kRstSwList, kSwGrpId, "GRP_ID"));
+static_assert(IsColumn(columns::kRstSwList, kSwGrpName, "GRP_NAME"));
+static_assert(IsColumn(columns::kRstSwList, kSwGrpSeq, "GRP_SEQ"));
+static_assert(IsColumn(columns::kRstSwList, kSwRightCnt, "RIGHT_CNT"));
+
+static_assert(IsColumn(columns::kPcHistory, kHistUserId, "USER_ID"));
+static_assert(IsColumn(columns::kPcHistory, kHistSwId, "SW_ID"));
+static_assert(IsColumn(columns::kPcHistory, kHistExeFile, "EXE_FILE"));
+static_assert(IsColumn(columns::kPcHistory, kHistPath, "PATH"));
+static_assert(IsColumn(columns::kPcHistory, kHistCreateDate, "CREATE_DATE"));
+static_assert(IsColumn(columns::kPcHistory, kHistSerialNo, "SERIAL_NO"));
+static_assert(IsColumn(columns::kPcHistory, kHistInstallDate, "INSTALL_DATE"));
+
+static_assert(IsColumn(columns::kPackage, kPkgDbId, "DB_ID"));
+static_assert(IsColumn(columns::kPackage, kPkgCompany, "COMPANY"));
+static_assert(IsColumn(columns::kPackage, kPkgProduct, "PRODUCT"));
+static_assert(IsColumn(columns::kPackage, kPkgSwType, "SW_TYPE"));
+static_assert(IsColumn(columns::kPackage, kPkgGrpId, "GRP_ID"));
+static_assert(IsColumn(columns::kPackage, kPkgGrpName, "GRP_NAME"));
+static_assert(IsColumn(columns::kPackage, kPkgGrpSeq, "GRP_SEQ"));
+static_assert(IsColumn(columns::kPackage, kPkgSuit, "SUIT"));
+
+static_assert(IsColumn(columns::kPackageSub, kSubPackageId, "PACKAGE_ID"));
+static_assert(IsColumn(columns::kPackageSub, kSubName, "NAME"));
+static_assert(IsColumn(columns::kPackageSub, kSubPrice, "PRICE"));
+static_assert(IsColumn(columns::kPackageSub, kSubSuit, "SUIT"));
+
+// Each list is covered to its end; a total list's software rows are a result's without RIGHT_CNT.
+static_assert(columns::ColumnCount(columns::kIptSwList) == kIptInstallDate + 1);
+static_assert(columns::ColumnCount(columns::kTotalUserInfo) == kUserPcIp + 1);
+static_assert(columns::ColumnCount(columns::kRstSwList) == kSwRightCnt + 1);
+static_assert(columns::kRstSwList.starts_with(columns::kTlsSwList) &&
+              columns::ColumnCount(columns::kTlsSwList) == kSwRightCnt);
+static_assert(columns::ColumnCount(columns::kPcHistory) == kHistInstallDate + 1);
+static_assert(columns::ColumnCount(columns::kPackage) == kPkgSuit + 1);
+static_assert(columns::ColumnCount(columns::kPackageSub) == kSubSuit + 1);
 
 }  // namespace scx::fields

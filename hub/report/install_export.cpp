@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/docs/record_fields.h"
+#include "core/list_texts.h"
 #include "core/text_util.h"
 #include "core/export/html_text.h"
 #include "core/export/spreadsheet_export.h"
@@ -27,19 +28,12 @@ std::string_view PcKindName(std::string_view kinds) {
     return "-";
 }
 
-std::string_view SoftwareTypeName(std::string_view swType) {
-    if (swType == "0") return "상용";
-    if (swType == "1") return "쉐어";
-    if (swType == "2") return "프리";
-    if (swType == "3") return "폰트";
-    if (swType == "4") return "Conditional";
-    return "-";
-}
-
+// PC or software rows by ID, which both keep in the same column.
+static_assert(static_cast<int>(kUserId) == static_cast<int>(kSwId));
 std::unordered_map<std::string_view, const Row*> RowsById(const CTableMulti& table) {
     std::unordered_map<std::string_view, const Row*> byId;
     byId.reserve(static_cast<size_t>(table.GetRowCount()));
-    for (int i = 0; i < table.GetRowCount(); ++i) byId[(*table.GetRow(i))[0]] = table.GetRow(i);
+    for (int i = 0; i < table.GetRowCount(); ++i) byId[(*table.GetRow(i))[kSwId]] = table.GetRow(i);
     return byId;
 }
 
@@ -86,7 +80,7 @@ std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& resul
         if (row < 0 || row >= items.GetRowCount()) continue;
         const Row* item = items.GetRow(row);
         std::string dataRows;
-        auto found = recordsByItem.find((*item)[0]);
+        auto found = recordsByItem.find((*item)[kSwId]);
         if (found != recordsByItem.end()) {
             int n = 0;
             for (const auto& [record, partner] : found->second) {
@@ -98,9 +92,9 @@ std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& resul
                                                    p[kUserPcIp], r[kHistExeFile], r[kHistPath], r[kHistInstallDate],
                                                    r[kHistCreateDate], r[kHistSerialNo], PcKindName(p[kUserPcKinds])});
                 else
-                    AppendExportDataRow(dataRows, {number, p[kSwGubun], SoftwareTypeName(p[kSwType]), p[kSwCompany],
-                                                   p[kSwProduct], r[kHistExeFile], r[kHistPath], r[kHistInstallDate],
-                                                   r[kHistCreateDate], r[kHistSerialNo],
+                    AppendExportDataRow(dataRows, {number, p[kSwGubun], SwTypeName(p[kSwType]).value_or(kMissing),
+                                                   p[kSwCompany], p[kSwProduct], r[kHistExeFile], r[kHistPath],
+                                                   r[kHistInstallDate], r[kHistCreateDate], r[kHistSerialNo],
                                                    p[kSwEtc] == kMissing ? std::string_view() : p[kSwEtc]});
             }
         }

@@ -1,5 +1,6 @@
 #include "hub/report/report_page.h"
 
+#include "core/list_texts.h"
 #include "core/text_util.h"
 #include "core/export/html_text.h"
 
@@ -50,10 +51,9 @@ void AppendPriceCell(std::string& page, double amount) {
 }
 
 std::string_view ReportTypeName(std::string_view swType) {
-    if (swType == "0") return "상용";
-    if (swType == "1") return "쉐어";
-    if (swType == "2") return "프리";
-    return "-";
+    // The reports name only the commercial, shareware and free types.
+    if (swType == "3" || swType == "4") return kMissing;
+    return SwTypeName(swType).value_or(kMissing);
 }
 
 }  // namespace scx::report

@@ -1,7 +1,5 @@
 #include "hub/result/aggregation_run.h"
 
-#include <thread>
-
 #include "core/db/checklist_database.h"
 #include "core/docs/file_tls.h"
 #include "core/docs/table_order.h"
@@ -24,9 +22,9 @@ bool GoOnWithoutPackageFile(Prompter& prompter) {
     return !prompter.AskYesNo(kAskStopWithoutPackages);
 }
 
-AggregationMessage RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
+AggregationOutcome RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
                                   AggregationReporter& reporter, Prompter& prompter) {
-    std::this_thread::sleep_for(request.pause);
+    reporter.HoldForReading();
     reporter.Status("패키지 작업을 준비 중입니다.");
     // Held for the whole run: the merges read it.
     std::shared_ptr<const CFilePackage> packages = request.usePackages ? GetPackageList() : nullptr;
@@ -37,7 +35,7 @@ AggregationMessage RunAggregation(const AggregationRequest& request, const std::
 
     const int count = static_cast<int>(request.names.size());
     for (int i = 1; i <= count; ++i) {
-        if (runFlag.load() == 0) return AggregationMessage::Abort;
+        if (runFlag.load() == 0) return AggregationOutcome::Cancelled;
         const std::string& name = request.names[i - 1];
         reporter.Status(name);
         reporter.Progress(i, count, name);
@@ -48,16 +46,16 @@ AggregationMessage RunAggregation(const AggregationRequest& request, const std::
         }
         if (!total.MergeIpt(ipt) &&
             prompter.AskYesNo(Format("%s 파일을 취합할 수 없습니다. 중지하시겠습니까?", name.c_str())))
-            return AggregationMessage::Abort;
+            return AggregationOutcome::Stopped;
     }
     SortSoftwareRows(total, "GUBUN", true, "COMPANY");
     if (!total.SaveAs(request.targetPath, true)) {
         reporter.Status("저장실패");
-        return AggregationMessage::Abort;
+        return AggregationOutcome::SaveFailed;
     }
     reporter.Status("취합 완료");
-    std::this_thread::sleep_for(request.pause);
-    return AggregationMessage::Finished;
+    reporter.HoldForReading();
+    return AggregationOutcome::Saved;
 }
 
 }  // namespace scx

@@ -13,9 +13,25 @@
 
 namespace scx {
 
-// The window's messages of the run: the dialog posts start to itself, the worker posts finished
-// or abort.
+// How a run ended. Only Saved leaves a total list behind.
+enum class AggregationOutcome {
+    Saved,       // the total list was written
+    Cancelled,   // the run flag was cleared before a file
+    Stopped,     // a file could not be merged and the answer was to stop
+    SaveFailed,  // the total list could not be written (an earlier file at the path stays)
+};
+
+// The window's messages of the run: the dialog posts start to itself; its worker posts finished
+// or abort when RunAggregation returns.
 enum class AggregationMessage { Start = 0x0400 + 1, Finished = 0x0400 + 2, Abort = 0x0400 + 100 };
+
+// What the worker posts for an outcome: finished when saved, abort otherwise.
+constexpr AggregationMessage MessageFor(AggregationOutcome outcome) {
+    return outcome == AggregationOutcome::Saved ? AggregationMessage::Finished : AggregationMessage::Abort;
+}
+
+// How long the window holds its texts in HoldForReading.
+inline constexpr std::chrono::milliseconds kAggregationReadingPause{500};
 
 struct AggregationRequest {
     // File names in CheckOut/IPT, or paths (anything with a folder separator), in list order.
@@ -24,9 +40,6 @@ struct AggregationRequest {
     std::string targetPath;
     // Fold components into packages with package.dat of the data folder when it loads.
     bool usePackages = true;
-    // Pause before the run and after a good save, so the window's texts can be read (the window
-    // uses 500 ms; scx and tests none).
-    std::chrono::milliseconds pause{0};
 };
 
 // What the window shows. Calls come from the worker thread, in order.
@@ -38,6 +51,9 @@ public:
     // Before file `index` (1-based) of `count`: its name, the "%d/%d" count text, the "%.2f%%"
     // percentage text and the position of the progress bar (`index` of 0..count).
     virtual void Progress(int index, int count, std::string_view name) = 0;
+    // Before the run and after a good save, so the texts shown can be read: the window waits
+    // kAggregationReadingPause here; scx and tests go straight on.
+    virtual void HoldForReading() {}
 };
 
 std::string CountLabel(int index, int count);    // "3/10"
@@ -50,10 +66,8 @@ inline constexpr std::string_view kAskStopWithoutPackages =
 // True when the work should go on.
 bool GoOnWithoutPackageFile(Prompter& prompter);
 
-// Runs the aggregation: Finished when the total list was saved, Abort when the run flag was
-// cleared, the user chose to stop or the save failed (nothing is written then, and a failed save
-// leaves any earlier file in place).
-AggregationMessage RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
+// Runs the aggregation. Nothing is written unless the outcome is Saved.
+AggregationOutcome RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
                                   AggregationReporter& reporter, Prompter& prompter);
 
 }  // namespace scx

@@ -6,6 +6,7 @@
 #include "core/db/file_checklist.h"
 #include "core/db/file_package.h"
 #include "core/docs/file_ipt.h"
+#include "core/list_texts.h"
 #include "core/prompter.h"
 #include "core/text_util.h"
 #include "hub/shell/ipt_edit.h"

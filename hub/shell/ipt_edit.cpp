@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/docs/file_ipt.h"
+#include "core/list_texts.h"
 #include "core/prompter.h"
 #include "core/text_util.h"
 
@@ -81,15 +82,12 @@ void AddSwRowTexts(CFileIPT& file, const std::vector<std::string>& rows, std::ve
     }
 }
 
-int RowNumberWidth(int rowCount) {
-    return rowCount > 999 ? static_cast<int>(std::to_string(rowCount).size()) : 3;
-}
-
 std::string SwTypeCaption(std::string_view swType) {
-    static const char* const kCaptions[] = {"상용", "쉐어", "프리", "폰트", "Conditional"};
+    // Leading zeros name the same code here ("03" is 폰트).
     long long code = ParseDigits(swType);
-    if (swType.empty() || code < 0 || code > 4) return std::string(kMissing);
-    return kCaptions[code];
+    if (swType.empty() || code < 0 || code >= static_cast<long long>(kSwTypeNames.size()))
+        return std::string(kMissing);
+    return std::string(kSwTypeNames[static_cast<size_t>(code)]);
 }
 
 std::vector<std::string> IptListTexts(const CFileIPT& file, int row, int number, int numberWidth) {

@@ -53,8 +53,6 @@ void DeleteSwRows(CFileIPT& file, std::vector<int> indices);
 // of the rows added are appended to `added`.
 void AddSwRowTexts(CFileIPT& file, const std::vector<std::string>& rows, std::vector<int>& added);
 
-// Width of the zero-padded row number: 3, or the digit count of the row count above 999.
-int RowNumberWidth(int rowCount);
 // SW_TYPE as the lists show it: 상용, 쉐어, 프리, 폰트, Conditional, otherwise "-".
 std::string SwTypeCaption(std::string_view swType);
 

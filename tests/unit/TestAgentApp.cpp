@@ -6,6 +6,7 @@
 
 #include "agent/app/result_list.h"
 #include "agent/app/single_instance.h"
+#include "core/list_texts.h"
 #include "tests/support/temp_home.h"
 
 namespace scx {

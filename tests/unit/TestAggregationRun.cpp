@@ -22,6 +22,7 @@ struct Recorder : AggregationReporter {
         events.push_back(CountLabel(index, count) + " " + PercentLabel(index, count) + " " + std::string(name));
         if (index == stopAt && flag) flag->store(0);
     }
+    void HoldForReading() override { events.push_back("(hold)"); }
     std::vector<std::string> events;
     int stopAt = 0;
     std::atomic<int>* flag = nullptr;
@@ -49,11 +50,13 @@ struct Fixture {
 TEST(AggregationRun, MergesEveryFileSortsAndSaves) {
     Fixture f;
     f.request.names = {"pc1.ipt", "pc2.ipt", GetCheckOutFolder("IPT") + "pc3.ipt"};
-    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationMessage::Finished);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::Saved);
+    // The window holds its texts before the run and after the save.
     EXPECT_EQ(f.reporter.events,
-              (std::vector<std::string>{"패키지 작업을 준비 중입니다.", "pc1.ipt", "1/3 33.33% pc1.ipt", "pc2.ipt",
-                                        "2/3 66.67% pc2.ipt", GetCheckOutFolder("IPT") + "pc3.ipt",
-                                        "3/3 100.00% " + GetCheckOutFolder("IPT") + "pc3.ipt", "취합 완료"}));
+              (std::vector<std::string>{"(hold)", "패키지 작업을 준비 중입니다.", "pc1.ipt", "1/3 33.33% pc1.ipt",
+                                        "pc2.ipt", "2/3 66.67% pc2.ipt", GetCheckOutFolder("IPT") + "pc3.ipt",
+                                        "3/3 100.00% " + GetCheckOutFolder("IPT") + "pc3.ipt", "취합 완료",
+                                        "(hold)"}));
     CFileTLS total;
     ASSERT_EQ(total.Load(f.request.targetPath, true), 1);
     EXPECT_EQ(total.Header().GetRowText(0), "2");
@@ -73,7 +76,7 @@ TEST(AggregationRun, FoldsPackagesWithThePackageFileOfTheDataFolder) {
     ReleaseCheckListDatabase();
     EXPECT_TRUE(GoOnWithoutPackageFile(f.prompter));
     f.request.names = {"pc1.ipt", "pc2.ipt"};
-    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationMessage::Finished);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::Saved);
     CFileTLS total;
     ASSERT_EQ(total.Load(f.request.targetPath, true), 1);
     ASSERT_EQ(total.SwList().GetRowCount(), 1);
@@ -94,7 +97,7 @@ TEST(AggregationRun, AnUnreadableFileIsReportedAndSkipped) {
     Fixture f;
     test::WriteBytes(GetCheckOutFolder("IPT") + "bad.ipt", "");
     f.request.names = {"pc1.ipt", "bad.ipt", "pc2.ipt"};
-    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationMessage::Finished);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::Saved);
     EXPECT_EQ(f.prompter.shown, (std::vector<std::string>{"IPT open fail."}));
     CFileTLS total;
     ASSERT_EQ(total.Load(f.request.targetPath, true), 1);
@@ -108,11 +111,11 @@ TEST(AggregationRun, ARefusedPcAsksWhetherToStop) {
                           test::RecordText({{"#HEADER", {"0"}}, {"#USERINFO", {}}, {"#SWLIST", {}}}));
     f.request.names = {"pc1.ipt", "nopc.ipt", "pc2.ipt"};
     test::ScriptedPrompter stop({Answer::Yes});
-    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, stop), AggregationMessage::Abort);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, stop), AggregationOutcome::Stopped);
     EXPECT_EQ(stop.shown, (std::vector<std::string>{"nopc.ipt 파일을 취합할 수 없습니다. 중지하시겠습니까?"}));
     EXPECT_FALSE(platform::FileExists(f.request.targetPath));
     test::ScriptedPrompter goOn({Answer::No});
-    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, goOn), AggregationMessage::Finished);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, goOn), AggregationOutcome::Saved);
 }
 
 // The window clears the flag from its own thread while the worker merges the second file.
@@ -121,10 +124,10 @@ TEST(AggregationRun, ClearingTheRunFlagStopsBeforeTheNextFileAndWritesNothing) {
     f.request.names = {"pc1.ipt", "pc2.ipt", "pc3.ipt", "pc4.ipt", "pc5.ipt"};
     f.reporter.stopAt = 2;
     f.reporter.flag = &f.running;
-    AggregationMessage message{};
-    std::thread worker([&] { message = RunAggregation(f.request, f.running, f.reporter, f.prompter); });
+    AggregationOutcome outcome{};
+    std::thread worker([&] { outcome = RunAggregation(f.request, f.running, f.reporter, f.prompter); });
     worker.join();
-    EXPECT_EQ(message, AggregationMessage::Abort);
+    EXPECT_EQ(outcome, AggregationOutcome::Cancelled);
     EXPECT_EQ(f.reporter.events.back(), "2/5 40.00% pc2.ipt");
     EXPECT_FALSE(platform::FileExists(f.request.targetPath));
 }
@@ -133,7 +136,7 @@ TEST(AggregationRun, AFailedSaveIsReported) {
     Fixture f;
     f.request.names = {"pc1.ipt"};
     f.request.targetPath = f.home.File("no/such/folder/out.tls");
-    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationMessage::Abort);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::SaveFailed);
     EXPECT_EQ(f.reporter.events.back(), "저장실패");
     ASSERT_EQ(f.prompter.shown.size(), 1u);
     EXPECT_EQ(f.prompter.shown[0].rfind("MAKE TLS FAIL.", 0), 0u);

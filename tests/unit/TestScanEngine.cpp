@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -211,6 +212,7 @@ TEST_F(ScanTest, RowValues) {
 
 TEST_F(ScanTest, ReportsInOrderAndSaves) {
     Scan(Settings());
+    EXPECT_EQ(engine.Outcome(), ScanOutcome::Saved);
     EXPECT_EQ(recorder.Messages(), (std::vector<ScanMessage>{WM_SCAN_START, WM_SCAN_TOTAL, WM_SCAN_SAVE,
                                                              WM_SCAN_SAVE, WM_SCAN_END}));
     EXPECT_EQ(recorder.reports.front().text, home.File("out.ipt"));
@@ -237,6 +239,7 @@ TEST_F(ScanTest, MissingCheckListEndsWithAnError) {
     ReleaseCheckListDatabase();
     Scan(Settings());
     ASSERT_EQ(recorder.Messages(), (std::vector<ScanMessage>{WM_SCAN_START, WM_SCAN_ERROR}));
+    EXPECT_EQ(engine.Outcome(), ScanOutcome::NoCheckList);
     EXPECT_EQ(recorder.reports.back().wParam, kScanErrorCheckList);
     EXPECT_EQ(recorder.reports.back().text, kCheckListErrorText);
     EXPECT_FALSE(platform::FileExists(home.File("out.ipt")));
@@ -254,7 +257,19 @@ TEST_F(ScanTest, CancelInTheApplicationPathStageSavesNothing) {
     }
     auto messages = recorder.Messages();
     EXPECT_EQ(messages, (std::vector<ScanMessage>{WM_SCAN_START, WM_SCAN_TOTAL, WM_SCAN_CANCELLED, WM_SCAN_END}));
+    EXPECT_EQ(engine.Outcome(), ScanOutcome::Cancelled);
     EXPECT_FALSE(platform::FileExists(home.File("out.ipt")));
+}
+
+TEST_F(ScanTest, AResultThatCannotBeWrittenIsASaveFailure) {
+    ScanSettings settings = Settings();
+    settings.resultPath = home.File("no/such/folder/out.ipt");
+    ASSERT_TRUE(engine.StartScan(settings));
+    EXPECT_EQ(engine.RunScan(), ScanOutcome::SaveFailed);
+    auto save = std::find_if(recorder.reports.rbegin(), recorder.reports.rend(),
+                             [](const ScanReport& r) { return r.message == WM_SCAN_SAVE; });
+    ASSERT_NE(save, recorder.reports.rend());
+    EXPECT_EQ(save->wParam, kSaveFailed);
 }
 
 TEST_F(ScanTest, StartScanNeedsResultTargetAndDisks) {

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 
 #include "core/docs/file_ipt.h"
+#include "core/list_texts.h"
 #include "hub/shell/ipt_edit.h"
 
 namespace scx::hub {
