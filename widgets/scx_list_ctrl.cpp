@@ -12,8 +12,6 @@
 
 namespace scx {
 
-int CScxListCtrl::sortColumn = 0;
-
 CScxListCtrl::CScxListCtrl(QWidget* parent) : QTreeView(parent), model_(new CScxListModel(this)) {
     setModel(model_);
     setRootIsDecorated(false);
@@ -51,13 +49,7 @@ int CScxListCtrl::AddItem(const QString& text) { return InsertItem(GetItemCount(
 int CScxListCtrl::InsertItem(int /*position*/, const QString& text) {
     model_->ready = false;
     SetRedraw(false);
-    CScxListItem item;
-    // Owners give every row a text for every column: room for all of them at once.
-    const int columns = std::max(1, model_->columnCount());
-    item.texts.reserve(columns);
-    item.texts.append(text);
-    model_->Rows().push_back(std::move(item));
-    return static_cast<int>(model_->Rows().size()) - 1;
+    return model_->AppendRow(text);
 }
 
 int CScxListCtrl::InsertItem(int position, std::string_view utf8Text) {
@@ -65,12 +57,7 @@ int CScxListCtrl::InsertItem(int position, std::string_view utf8Text) {
 }
 
 int CScxListCtrl::SetItemText(int row, int column, const QString& text) {
-    auto& rows = model_->Rows();
-    if (row < 0 || static_cast<size_t>(row) >= rows.size() || column < 0) return 1;
-    CScxListItem& item = rows[row];
-    if (item.texts.size() <= column) item.texts.resize(column + 1);
-    item.texts[column] = text;
-    if (column < item.images.size()) item.images[column] = -1;
+    model_->SetText(row, column, text);
     return 1;
 }
 
@@ -110,22 +97,13 @@ int CScxListCtrl::DeleteAllItems() {
     return 1;
 }
 
-void CScxListCtrl::RemoveRow(int row) {
-    auto& rows = model_->Rows();
-    if (row < 0 || static_cast<size_t>(row) >= rows.size()) return;
-    rows.erase(rows.begin() + row);
-}
+void CScxListCtrl::RemoveRow(int row) { model_->RemoveRow(row); }
 
-int CScxListCtrl::GetItemCount() const { return static_cast<int>(model_->Rows().size()); }
+int CScxListCtrl::GetItemCount() const { return model_->StoredCount(); }
 
-const CScxListItem* CScxListCtrl::GetRow(int row) const {
-    const auto& rows = model_->Rows();
-    return row >= 0 && static_cast<size_t>(row) < rows.size() ? &rows[row] : nullptr;
-}
+const CScxListItem* CScxListCtrl::GetRow(int row) const { return model_->Row(row); }
 
-void CScxListCtrl::SetRowData(int row, int data) {
-    if (row >= 0 && row < GetItemCount()) model_->Rows()[row].rowData = data;
-}
+void CScxListCtrl::SetRowData(int row, int data) { model_->SetRowData(row, data); }
 
 int CScxListCtrl::GetRowData(int row) const {
     const CScxListItem* item = GetRow(row);
@@ -133,7 +111,7 @@ int CScxListCtrl::GetRowData(int row) const {
 }
 
 void CScxListCtrl::OnHeaderClicked(int column) {
-    if (model_->Rows().empty()) return;
+    if (GetItemCount() == 0) return;
     SetRedraw(false);
     SortByColumn(column);
     SetRedraw(true);
@@ -142,7 +120,6 @@ void CScxListCtrl::OnHeaderClicked(int column) {
 
 void CScxListCtrl::SortByColumn(int column) {
     if (column < 0) return;
-    sortColumn = column;
     if (static_cast<size_t>(column) < sortAscending_.size()) {
         sortAscending_[column] = !sortAscending_[column];
     } else {
@@ -151,45 +128,15 @@ void CScxListCtrl::SortByColumn(int column) {
     }
     const bool ascending = sortAscending_[column] == 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Plain code-unit order of the texts: case counts, no locale, numbers read as text.
-    auto textOf = [](const CScxListItem& item) -> const QString& {
-        static const QString empty;
-        return sortColumn < item.texts.size() ? item.texts[sortColumn] : empty;
-    };
-    // Sort (key, row) pairs held side by side, then move every row once into its place. The keys
-    // are shared copies of the texts: no character is copied.
-    auto& rows = model_->Rows();
-    std::vector<std::pair<QString, uint32_t>> keys;
-    keys.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) keys.emplace_back(textOf(rows[i]), static_cast<uint32_t>(i));
-    auto less = [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; };
-    if (ascending)
-        std::sort(keys.begin(), keys.end(), less);
-    else
-        std::sort(keys.begin(), keys.end(), [&less](const auto& a, const auto& b) { return less(b, a); });
-    // Row keys[i].second belongs at i: follow each cycle of that permutation, moving rows in place.
-    for (size_t start = 0; start < keys.size(); ++start) {
-        if (keys[start].second == start) continue;
-        CScxListItem held = std::move(rows[start]);
-        size_t at = start;
-        while (keys[at].second != start) {
-            size_t from = keys[at].second;
-            rows[at] = std::move(rows[from]);
-            keys[at].second = static_cast<uint32_t>(at);
-            at = from;
-        }
-        rows[at] = std::move(held);
-        keys[at].second = static_cast<uint32_t>(at);
-    }
+    model_->sort(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     QApplication::restoreOverrideCursor();
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    RefreshShownRows();
 }
 
 int CScxListCtrl::SetCheck(int row, int mark) {
     model_->checkMode = true;
-    if (row >= 0 && row < GetItemCount()) model_->Rows()[row].mark = mark;
+    model_->SetMark(row, mark);
     return 1;
 }
 
@@ -201,10 +148,7 @@ int CScxListCtrl::GetCheck(int row) const {
 bool CScxListCtrl::IsCheckMode() const { return model_->checkMode; }
 
 void CScxListCtrl::ToggleCheck(int row) {
-    if (row < 0 || row >= GetItemCount()) return;
-    auto& item = model_->Rows()[row];
-    item.mark = item.mark ? 0 : 1;
-    model_->RefreshRows(row, row);
+    if (const CScxListItem* item = GetRow(row)) model_->SetMark(row, item->mark ? 0 : 1);
 }
 
 bool CScxListCtrl::IsOnCheckBox(const QModelIndex& index, QPoint point) {

@@ -60,9 +60,6 @@ public:
     DoubleClickFunction doubleClickFunction;
     bool HasFocusFlag() const { return focusFlag_; }
 
-    // The sort column shared by every list of the process: each sort sets it before it starts.
-    static int sortColumn;
-
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

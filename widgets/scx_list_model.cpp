@@ -1,5 +1,7 @@
 #include "widgets/scx_list_model.h"
 
+#include <algorithm>
+
 #include "base/trace.h"
 
 namespace scx {
@@ -17,7 +19,7 @@ QVariant CScxListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const int row = index.row(), column = index.column();
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return {};
+    if (!IsShown(row)) return {};
     const CScxListItem& item = rows_[row];
     switch (role) {
         case Qt::DisplayRole:
@@ -54,17 +56,56 @@ int CScxListModel::InsertColumn(int column, const QString& title, Qt::Alignment 
     return column;
 }
 
-void CScxListModel::Publish() {
-    const int stored = static_cast<int>(rows_.size());
-    if (stored > shown_) {
-        beginInsertRows({}, shown_, stored - 1);
-        shown_ = stored;
-        endInsertRows();
-    } else if (stored < shown_) {
-        beginRemoveRows({}, stored, shown_ - 1);
-        shown_ = stored;
+const CScxListItem* CScxListModel::Row(int row) const {
+    return row >= 0 && row < StoredCount() ? &rows_[row] : nullptr;
+}
+
+int CScxListModel::AppendRow(const QString& text) {
+    CScxListItem item;
+    // Owners give every row a text for every column: room for all of them at once.
+    item.texts.reserve(std::max(1, columnCount()));
+    item.texts.append(text);
+    rows_.push_back(std::move(item));
+    return StoredCount() - 1;
+}
+
+void CScxListModel::SetText(int row, int column, const QString& text) {
+    if (row < 0 || row >= StoredCount() || column < 0) return;
+    CScxListItem& item = rows_[row];
+    if (item.texts.size() <= column) item.texts.resize(column + 1);
+    item.texts[column] = text;
+    if (column < item.images.size()) item.images[column] = -1;
+    // A fill writes pending rows only: the view hears of nothing until Publish.
+    if (IsShown(row) && column < columnCount()) emit dataChanged(index(row, column), index(row, column));
+}
+
+void CScxListModel::SetMark(int row, int mark) {
+    if (row < 0 || row >= StoredCount()) return;
+    rows_[row].mark = mark;
+    if (IsShown(row) && columnCount() > 0) emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
+void CScxListModel::SetRowData(int row, int data) {
+    if (row >= 0 && row < StoredCount()) rows_[row].rowData = data;  // never shown
+}
+
+void CScxListModel::RemoveRow(int row) {
+    if (row < 0 || row >= StoredCount()) return;
+    const bool shown = IsShown(row);
+    if (shown) beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    if (shown) {
+        --shown_;
         endRemoveRows();
     }
+}
+
+void CScxListModel::Publish() {
+    const int stored = StoredCount();
+    if (stored == shown_) return;
+    beginInsertRows({}, shown_, stored - 1);
+    shown_ = stored;
+    endInsertRows();
 }
 
 void CScxListModel::RefreshRows(int first, int last) {
@@ -79,6 +120,53 @@ void CScxListModel::ClearAll() {
     shown_ = 0;
     ready = false;
     endResetModel();
+}
+
+void CScxListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0) return;
+    Publish();  // a sort orders every stored row, so the view must know all of them
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    auto textOf = [column](const CScxListItem& item) -> const QString& {
+        static const QString empty;
+        return column < item.texts.size() ? item.texts[column] : empty;
+    };
+    // Sort (key, row) pairs held side by side, then move every row once into its place. The keys
+    // are shared copies of the texts: no character is copied.
+    std::vector<std::pair<QString, uint32_t>> keys;
+    keys.reserve(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(textOf(rows_[i]), static_cast<uint32_t>(i));
+    auto less = [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; };
+    if (order == Qt::AscendingOrder)
+        std::sort(keys.begin(), keys.end(), less);
+    else
+        std::sort(keys.begin(), keys.end(), [&less](const auto& a, const auto& b) { return less(b, a); });
+
+    // Persistent indexes (the view's selection and current row) go where their rows go.
+    const QModelIndexList before = persistentIndexList();
+    if (!before.isEmpty()) {
+        std::vector<int> newRowOf(keys.size());
+        for (size_t at = 0; at < keys.size(); ++at) newRowOf[keys[at].second] = static_cast<int>(at);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before) after << index(newRowOf[old.row()], old.column());
+        changePersistentIndexList(before, after);
+    }
+
+    // Row keys[i].second belongs at i: follow each cycle of that permutation, moving rows in place.
+    for (size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].second == start) continue;
+        CScxListItem held = std::move(rows_[start]);
+        size_t at = start;
+        while (keys[at].second != start) {
+            size_t from = keys[at].second;
+            rows_[at] = std::move(rows_[from]);
+            keys[at].second = static_cast<uint32_t>(at);
+            at = from;
+        }
+        rows_[at] = std::move(held);
+        keys[at].second = static_cast<uint32_t>(at);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 }  // namespace scx

@@ -1,6 +1,8 @@
 #pragma once
 // The model behind CScxListCtrl. It keeps every row itself; the view asks only for the cells it
-// draws. Rows added while a fill is under way are not shown until the list says the fill ended.
+// draws. Every change to the rows goes through this class, so the view and any persistent index
+// (selection, current row) hear of it. Rows appended during a fill stay pending, unknown to the
+// view, until Publish shows them in one insertion.
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -20,25 +22,37 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Plain code-unit order of the column's texts: case counts, no locale, numbers read as text.
+    // Rows move whole; selection and current row follow their rows.
+    void sort(int column, Qt::SortOrder order) override;
 
     // Columns of the list, as the owner declares them.
     int InsertColumn(int column, const QString& title, Qt::Alignment alignment);
 
-    std::vector<CScxListItem>& Rows() { return rows_; }
-    const std::vector<CScxListItem>& Rows() const { return rows_; }
+    // Stored rows: the shown ones, then those pending until Publish.
+    int StoredCount() const { return static_cast<int>(rows_.size()); }
+    const CScxListItem* Row(int row) const;
+
+    // Appends a pending row with its first text; returns its index.
+    int AppendRow(const QString& text);
+    void SetText(int row, int column, const QString& text);
+    void SetMark(int row, int mark);
+    void SetRowData(int row, int data);
+    void RemoveRow(int row);
+    // The pending rows become what the view shows.
+    void Publish();
+    void ClearAll();
+    // The cells of these rows changed.
+    void RefreshRows(int first, int last);
 
     bool ready = false;
     bool checkMode = false;
 
-    // The stored rows become what the view shows.
-    void Publish();
-    // The cells of these rows changed.
-    void RefreshRows(int first, int last);
-    void ClearAll();
-
 private:
+    bool IsShown(int row) const { return row >= 0 && row < shown_; }
+
     std::vector<CScxListItem> rows_;
-    int shown_ = 0;  // rows the view knows of
+    int shown_ = 0;  // rows the view knows of: always the first ones stored
     QStringList titles_;
     QVector<Qt::Alignment> alignments_;
 };

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -37,6 +38,11 @@ class TestScxListCtrl : public QObject {
         QStringList out;
         for (int i = 0; i < list.model()->rowCount(); ++i)
             out << list.model()->index(i, column).data().toString();
+        return out;
+    }
+    static QStringList SelectedNames(const CScxListCtrl& list) {
+        QStringList out;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows()) out << list.GetItemText(index.row(), 1);
         return out;
     }
     static void ClickHeader(CScxListCtrl& list, int column) {
@@ -85,6 +91,42 @@ private slots:
         ClickHeader(*list, 2);
         QCOMPARE(Column(*list, 2), QStringList({"1", "2"}));
         scx::test::GrabToPng(*list, "scx_list_ctrl_sorted");
+    }
+
+    void selectionFollowsItsRowThroughSortsAndRemovals() {
+        auto list = MakeList({{"001", "다", "2"}, {"002", "가", "3"}, {"003", "나", "1"}, {"004", "라", "4"}});
+        // Fails the test on any change the view is not told of in the order Qt asks.
+        QAbstractItemModelTester tester(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        scx::SelectListItem(2, *list, true);
+        QCOMPARE(SelectedNames(*list), QStringList({"나"}));
+
+        ClickHeader(*list, 1);
+        QCOMPARE(Column(*list, 1), QStringList({"가", "나", "다", "라"}));
+        QCOMPARE(SelectedNames(*list), QStringList({"나"}));
+        QCOMPARE(list->currentIndex().row(), 1);
+        ClickHeader(*list, 1);
+        QCOMPARE(Column(*list, 1), QStringList({"라", "다", "나", "가"}));
+        QCOMPARE(SelectedNames(*list), QStringList({"나"}));
+        QCOMPARE(list->currentIndex().row(), 2);
+
+        list->RemoveRow(0);  // the view hears of a shown row's removal at once
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(SelectedNames(*list), QStringList({"나"}));
+        QCOMPARE(list->currentIndex().row(), 1);
+
+        int pending = list->InsertItem(-1, "005");  // a row the view never saw goes unnoticed
+        list->SetItemText(pending, 1, "마");
+        list->RemoveRow(pending);
+        list->SetItemText(list->InsertItem(-1, "006"), 1, "바");
+        list->EndUpdate();
+        QCOMPARE(Column(*list, 1), QStringList({"다", "나", "가", "바"}));
+        QCOMPARE(SelectedNames(*list), QStringList({"나"}));
+
+        list->SetItemText(1, 1, "사");  // a shown cell: the view hears of it
+        QCOMPARE(list->model()->index(1, 1).data().toString(), QString("사"));
+        Fill(*list, {{"001", "하", "1"}});  // a refill resets the view: nothing stays selected
+        QCOMPARE(SelectedNames(*list), QStringList());
+        QCOMPARE(Column(*list, 1), QStringList({"하"}));
     }
 
     void emptyListIgnoresHeaderClicks() {
