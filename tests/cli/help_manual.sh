@@ -6,7 +6,7 @@ scx=$1
 manual=$2
 fail() { echo "$1"; exit 1; }
 # Option words of a text, one per line, sorted.
-options() { grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*' | sed 's/^[][ |(]//' | sort -u; }
+options() { { grep -oE '(^|[][ |(])--?[a-z][a-z0-9-]*' || true; } | sed 's/^[][ |(]//' | sort -u; }
 # roff's \- as -, font changes dropped.
 page=$(sed -e 's/\\-/-/g' -e 's/\\f[BIR]//g' "$manual")
 
