@@ -14,22 +14,28 @@
 namespace scx::cli {
 namespace {
 
+constexpr Option kOptions[] = {
+    {"--no-packages", "", "add components as they are, without folding them into packages"},
+    kYesOption,
+    kNoOption,
+};
+
 class AddIptCommand : public Command {
 public:
     std::string_view Name() const override { return "add-ipt"; }
     std::string_view Description() const override {
         return "add inspection results (.ipt) to a result (.rst), moving them into CheckOut/IPT";
     }
-    std::string_view Usage() const override {
-        return "RST [--no-packages] [--yes|--no] IPT...\n"
-               "RST: a path, or a file name in CheckOut/RST. Each IPT file is moved into CheckOut/IPT\n"
+    std::string_view Operands() const override { return "RST IPT..."; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "RST: a path, or a file name in CheckOut/RST. Each IPT file is moved into CheckOut/IPT\n"
                "(skipped when a file of that name is there) and added, folding packages with\n"
-               "package.dat unless --no-packages; the result is sorted, its PC count updated, saved.\n"
-               "--yes / --no answer every question (default: ask on the terminal).";
+               "package.dat unless --no-packages; the result is sorted, its PC count updated, saved.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {"--yes", "--no", "--no-packages"}, {});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         std::string error;
         TerminalPrompter prompter(AnswerMode(args, error));

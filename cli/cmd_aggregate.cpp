@@ -22,21 +22,28 @@ public:
     std::string last;
 };
 
+constexpr Option kOptions[] = {
+    {"-o", "OUT.tls", "the total list to write", kRequired},
+    {"--no-packages", "", "keep components as they are, without folding them into packages"},
+    kYesOption,
+    kNoOption,
+};
+
 class AggregateCommand : public Command {
 public:
     std::string_view Name() const override { return "aggregate"; }
     std::string_view Description() const override {
         return "merge inspection results (.ipt) into a total list (.tls), folding packages";
     }
-    std::string_view Usage() const override {
-        return "-o OUT.tls [--no-packages] [--yes|--no] IPT...\n"
-               "IPT: a path, or a file name in CheckOut/IPT. Components are folded into packages\n"
-               "with package.dat of the data folder unless --no-packages.\n"
-               "--yes / --no answer every question (default: ask on the terminal).";
+    std::string_view Operands() const override { return "IPT..."; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "IPT: a path, or a file name in CheckOut/IPT. Components are folded into packages\n"
+               "with package.dat of the data folder unless --no-packages.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {"--yes", "--no", "--no-packages"}, {"-o"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         std::string error;
         TerminalPrompter prompter(AnswerMode(args, error));

@@ -27,16 +27,16 @@ public:
     std::string_view Description() const override {
         return "build the five checklist database files from their text sources";
     }
-    std::string_view Usage() const override {
-        return "build SRC_DIR [OUT_DIR]\n"
-               "Reads SRC_DIR/{windowchecklist,fontchecklist,userchecklist,package,filter}.tsv and\n"
+    std::string_view Operands() const override { return "build SRC_DIR [OUT_DIR]"; }
+    std::string_view Notes() const override {
+        return "Reads SRC_DIR/{windowchecklist,fontchecklist,userchecklist,package,filter}.tsv and\n"
                "writes the .dat file of each into OUT_DIR (default: the data folder); nothing is\n"
                "written unless all five build. The sample's sources: data/sampledb/ of the source\n"
                "tree, or share/scrutinex/sampledb/ of an installed package.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {});
+        Args args(argv, Options());
         if (!args.ok()) return UsageError(*this, args.error());
         const auto& pos = args.Positionals();
         if (pos.empty() || pos[0] != "build") return UsageError(*this, "expected build");

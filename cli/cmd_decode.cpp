@@ -16,10 +16,10 @@ public:
     std::string_view Description() const override {
         return "print a record file's decoded text (unscrambled, code page 949 to UTF-8)";
     }
-    std::string_view Usage() const override { return "FILE"; }
+    std::string_view Operands() const override { return "FILE"; }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {});
+        Args args(argv, Options());
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one FILE");
         const std::string& path = args.Positionals()[0];

@@ -32,21 +32,26 @@ std::string WhyNotLoaded(const CFileFramework& file, const RecordKind& kind) {
     return "not a " + std::string(kind.name) + " file";
 }
 
+constexpr Option kOptions[] = {
+    {"--kind", "K", "the file's kind: ipt, tls, rst, checklist, userchecklist, filter or package"},
+};
+
 class DumpCommand : public Command {
 public:
     std::string_view Name() const override { return "dump"; }
     std::string_view Description() const override {
         return "print a record file's sections, columns and rows (and the rows it would skip)";
     }
-    std::string_view Usage() const override {
-        return "FILE [--kind ipt|tls|rst|checklist|userchecklist|filter|package]\n"
-               "The kind comes from the extension (.ipt, .tls, .rst) or the database file name\n"
-               "(windowchecklist.dat, fontchecklist.dat, userchecklist.dat, filter.dat, "
+    std::string_view Operands() const override { return "FILE"; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "Without --kind, the kind comes from the extension (.ipt, .tls, .rst) or the database\n"
+               "file name (windowchecklist.dat, fontchecklist.dat, userchecklist.dat, filter.dat,\n"
                "package.dat).";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {"--kind"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one FILE");
         const std::string& path = args.Positionals()[0];

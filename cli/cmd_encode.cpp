@@ -14,10 +14,10 @@ public:
     std::string_view Description() const override {
         return "store a UTF-8 text as a record file (code page 949, scrambled)";
     }
-    std::string_view Usage() const override { return "TEXT_FILE OUT_FILE"; }
+    std::string_view Operands() const override { return "TEXT_FILE OUT_FILE"; }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {});
+        Args args(argv, Options());
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().size() != 2) return UsageError(*this, "expected TEXT_FILE and OUT_FILE");
         const std::string& in = args.Positionals()[0];

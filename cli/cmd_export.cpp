@@ -15,23 +15,29 @@
 namespace scx::cli {
 namespace {
 
+constexpr Option kOptions[] = {
+    {"--per-sw", "", "per software: \"SW별 설치내역_<date and time>.xls\"", kRequired},
+    {"--per-pc", "", "per PC: \"PC별 설치내역_<date and time>.xls\"", kOrPrevious},
+    {"--rows", "LIST", "#SWLIST (--per-sw) or #USERINFO (--per-pc) rows from 0, as 3,7,12 (default: all)"},
+    {"-o", "DIR", "the folder to write into (made when missing)", kRequired},
+};
+
 class ExportCommand : public Command {
 public:
     std::string_view Name() const override { return "export"; }
     std::string_view Description() const override {
         return "export the install records of a result (.rst) per software or per PC as a spreadsheet (.xls)";
     }
-    std::string_view Usage() const override {
-        return "RST --per-sw|--per-pc [--rows LIST] -o DIR\n"
-               "RST: a path, or a file name in CheckOut/RST. Writes \"SW별 설치내역_<date and time>.xls\"\n"
-               "(--per-sw) or \"PC별 설치내역_<date and time>.xls\" (--per-pc) into DIR (made when missing)\n"
-               "and prints its path; "
-               "an existing file is never replaced (a second export in the same second ends in _2.xls).\n"
-               "--rows: #SWLIST (--per-sw) or #USERINFO (--per-pc) rows from 0, as 3,7,12 (default: all).";
+    std::string_view Operands() const override { return "RST"; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "RST: a path, or a file name in CheckOut/RST. Writes the spreadsheet into DIR and prints\n"
+               "its path; an existing file is never replaced (a second export in the same second ends\n"
+               "in _2.xls).";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {"--per-sw", "--per-pc"}, {"--rows", "-o"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Has("--per-sw") == args.Has("--per-pc")) return UsageError(*this, "expected --per-sw or --per-pc");
         auto out = args.Value("-o");

@@ -18,18 +18,23 @@ public:
     Answer AskYesNoCancel(std::string_view) override { return Answer::Cancel; }
 };
 
+constexpr Option kOptions[] = {
+    {"--target", "T", "wine:PREFIX, volume:MOUNT_POINT[=D] (repeatable, one per drive) or host", kRepeatable},
+};
+
 class IdentifyCommand : public Command {
 public:
     std::string_view Name() const override { return "identify"; }
     std::string_view Description() const override {
         return "print the Windows product name, PC name, user, addresses and disks of a target";
     }
-    std::string_view Usage() const override {
-        return "[--target wine:PREFIX | --target volume:MOUNT_POINT[=D] ... | --target host]";
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "Without --target: $WINEPREFIX or ~/.wine when it holds a system.reg, else the host.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {"--target"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (!args.Positionals().empty()) return UsageError(*this, "unexpected argument " + args.Positionals()[0]);
         std::string error;

@@ -38,23 +38,29 @@ void PrintCounts(CFileRST& result) {
                         totals.software, totals.installs, totals.licences, totals.copies(), totals.copyRatio());
 }
 
+constexpr Option kOptions[] = {
+    {"--set", "PRODUCT=N", "software PRODUCT (its name as listed, any letter case; it must name\none row) has N licences",
+     kRepeatable},
+    {"--set-row", "ROW=N", "the software of #SWLIST row ROW (from 0) has N licences", kRepeatable},
+};
+
 class LicenceCommand : public Command {
 public:
     std::string_view Name() const override { return "licence"; }
     std::string_view Description() const override {
         return "enter the licence counts (정품수량) of a result's software and list its counts";
     }
-    std::string_view Usage() const override {
-        return "RST [--set PRODUCT=N]... [--set-row ROW=N]...\n"
-               "RST: a path, or a file name in CheckOut/RST. --set gives software PRODUCT (its name as\n"
-               "listed, any letter case; it must name one row) N licences, --set-row the #SWLIST row ROW\n"
-               "(from 0). A count above the install count is lowered to it (\"설치 수량만큼만 입력됩니다..\").\n"
-               "The result is saved when a count was given. Then every software is listed with its\n"
-               "install, licence and copy counts and copy ratio, and a line of totals.";
+    std::string_view Operands() const override { return "RST"; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "RST: a path, or a file name in CheckOut/RST. A count above the install count is lowered\n"
+               "to it (\"설치 수량만큼만 입력됩니다..\"). The result is saved when a count was given.\n"
+               "Then every software is listed with its install, licence and copy counts and copy ratio,\n"
+               "and a line of totals.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {"--set", "--set-row"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one RST");
         CFileRST result;

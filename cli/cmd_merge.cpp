@@ -11,20 +11,23 @@
 namespace scx::cli {
 namespace {
 
+constexpr Option kOptions[] = {kYesOption, kNoOption};
+
 class MergeCommand : public Command {
 public:
     std::string_view Name() const override { return "merge"; }
     std::string_view Description() const override {
         return "merge other results (.rst) into a result; the others stay as they are";
     }
-    std::string_view Usage() const override {
-        return "RST [--yes|--no] OTHER.rst...\n"
-               "RST: a path, or a file name in CheckOut/RST. The result is sorted, its PC count\n"
-               "updated and saved. --yes / --no answer every question (default: ask on the terminal).";
+    std::string_view Operands() const override { return "RST OTHER.rst..."; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "RST: a path, or a file name in CheckOut/RST. The result is sorted, its PC count\n"
+               "updated and saved.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {"--yes", "--no"}, {});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         std::string error;
         TerminalPrompter prompter(AnswerMode(args, error));

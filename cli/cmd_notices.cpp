@@ -21,20 +21,23 @@ public:
     bool failed = false;
 };
 
+constexpr Option kOptions[] = {
+    {"--host", "HOST[:PORT]", "the notice-feed server (default: NoticeHost of [Server] in ScxSetting.ini)"},
+};
+
 class NoticesCommand : public Command {
 public:
     std::string_view Name() const override { return "notices"; }
     std::string_view Description() const override {
         return "list the current notices of the notice-feed server";
     }
-    std::string_view Usage() const override {
-        return "[--host HOST[:PORT]]\n"
-               "Prints NUMBER<TAB>TITLE<TAB>LINK per notice; the first line names the feed.\n"
-               "  --host    the notice-feed server (default: NoticeHost of [Server] in ScxSetting.ini)";
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "Prints NUMBER<TAB>TITLE<TAB>LINK per notice; the first line names the feed.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {"--host"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (!args.Positionals().empty()) return UsageError(*this, "unexpected argument " + args.Positionals()[0]);
         int exitCode = kExitOk;

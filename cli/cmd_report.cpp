@@ -12,23 +12,29 @@
 namespace scx::cli {
 namespace {
 
+constexpr Option kOptions[] = {
+    {"--pc", "", "per PC: \"PC별 사용현황.html\" (default: per software, \"SW별 사용현황.html\")"},
+    {"--columns", "LIST", "the columns to show, by number from 0, as 0,2,3 (default: the dialog's)"},
+    {"-o", "DIR", "the folder to write into (default: CheckOut/RST)"},
+};
+
 class ReportCommand : public Command {
 public:
     std::string_view Name() const override { return "report"; }
     std::string_view Description() const override {
         return "write the usage report of a result (.rst) per software, or per PC with --pc, as HTML";
     }
-    std::string_view Usage() const override {
-        return "RST [--pc] [--columns LIST] [-o DIR]\n"
-               "RST: a path, or a file name in CheckOut/RST. Writes \"SW별 사용현황.html\" (or with --pc\n"
-               "\"PC별 사용현황.html\") into DIR (default: CheckOut/RST) and prints its path.\n"
-               "--columns: the columns to show, by number from 0, as 0,2,3 (default: the dialog's):\n"
+    std::string_view Operands() const override { return "RST"; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "RST: a path, or a file name in CheckOut/RST. Writes the report into DIR and prints its\n"
+               "path. The columns of --columns:\n"
                "  SW: 0 순번, 1 유형(비상용포함), 2 SW명, 3 저작사, 4 설치, 5 정품, 6 복제, 7 소비자가, 8 비고\n"
                "  PC: 0 회사(부서)명, 1 사용자, 2 유형(비상용포함), 3 SW명, 4 저작사, 5 제품시리얼, 6 소비자가";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {"--pc"}, {"--columns", "-o"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one RST");
         UsageReportKind kind = args.Has("--pc") ? UsageReportKind::kPc : UsageReportKind::kSoftware;

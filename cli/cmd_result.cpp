@@ -12,21 +12,25 @@
 namespace scx::cli {
 namespace {
 
+constexpr Option kOptions[] = {
+    {"-o", "OUT.rst", "the result to write", kRequired},
+    {"--mark", "default|all|ROWS",
+     "default: what a fresh total-list window marks (shown rows whose GUBUN is not 2);\n"
+     "all: every shown row (GUBUN not 99); ROWS: #SWLIST row numbers from 0, as 3,7,12."},
+};
+
 class ResultCommand : public Command {
 public:
     std::string_view Name() const override { return "result"; }
     std::string_view Description() const override {
         return "create a result (.rst) from the marked software of a total list (.tls)";
     }
-    std::string_view Usage() const override {
-        return "-o OUT.rst TLS [--mark default|all|ROWS]\n"
-               "TLS: a path, or a file name in CheckOut/TLS.\n"
-               "--mark default: what a fresh total-list window marks (shown rows whose GUBUN is not 2);\n"
-               "       all: every shown row (GUBUN not 99); ROWS: #SWLIST row numbers from 0, as 3,7,12.";
-    }
+    std::string_view Operands() const override { return "TLS"; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override { return "TLS: a path, or a file name in CheckOut/TLS."; }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {"-o", "--mark"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         auto out = args.Value("-o");
         if (!out) return UsageError(*this, "expected -o OUT.rst");

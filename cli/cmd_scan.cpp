@@ -47,23 +47,40 @@ private:
     int number_;
 };
 
+constexpr Option kOptions[] = {
+    {"--target", "T", "the PC to inspect, as scx identify takes it", kRepeatable},
+    {"--group", "G", "the company (department) name", kRequired},
+    {"--user", "U", "the user's name (default: the target's logon user)"},
+    {"--pc-kind", "0|1", "0 a brand PC (default), 1 an assembled one"},
+    {"--suffix", "S", "the end of the result's file name (default: today, as YYYYMMDD)"},
+    {"--disks", "C,D", "the drives to scan (default: the first fixed disk)"},
+    {"--detail", "", "examine every file and every version resource"},
+    {"--font", "", "also match the fonts folder against the font checklist"},
+    {"--font-only", "", "match against the font checklist only"},
+    {"--no-exist", "", "add rows equal to one already in the result, too"},
+    {"--hash", "", "hash the examined files for the user checklist"},
+    {"--packaging", "", "fold packages after saving"},
+    {"--edition", "N", "with --packaging: take candidate N of each package (default: 1)"},
+    {"-o", "PATH", "the result file to write (default: CheckOut/IPT/G_U_S.ipt)"},
+    {"--quiet", "", "no progress"},
+    kYesOption,
+    kNoOption,
+};
+
 class ScanCommand : public Command {
 public:
     std::string_view Name() const override { return "scan"; }
     std::string_view Description() const override {
         return "inspect a PC: scan its disks and write its result file into CheckOut/IPT";
     }
-    std::string_view Usage() const override {
-        return "[--target T]... --group G [--user U] [--pc-kind 0|1] [--suffix S] [--disks C,D] [--detail] "
-               "[--font] [--font-only] [--no-exist] [--hash] [--packaging [--edition N]] [-o PATH] [--quiet] "
-               "[--yes|--no]";
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "The inspection options not given come from [Setting] of ScxSetting.ini. Ctrl+C cancels\n"
+               "the scan; nothing is saved then.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv,
-                  {"--detail", "--font", "--font-only", "--no-exist", "--hash", "--packaging", "--quiet", "--yes",
-                   "--no"},
-                  {"--target", "--group", "--user", "--pc-kind", "--suffix", "--disks", "--edition", "-o"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (!args.Positionals().empty()) return UsageError(*this, "unexpected argument " + args.Positionals()[0]);
         std::string modeError;

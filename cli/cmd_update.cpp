@@ -28,25 +28,29 @@ public:
     bool noConnection = false;
 };
 
+constexpr Option kOptions[] = {
+    {"--host", "HOST[:PORT]", "the database server (default: ChecklistHost of [Server] in ScxSetting.ini)"},
+    {"--daily", "",
+     "the agent's start-up check: update only when UpdateFlag and\n"
+     "LatestUpdateDate of ScxSetting.ini say an update is due today"},
+};
+
 class UpdateCommand : public Command {
 public:
     std::string_view Name() const override { return "update"; }
     std::string_view Description() const override {
         return "download the checklist database files from the database server";
     }
-    std::string_view Usage() const override {
-        return "[--host HOST[:PORT]] [--daily]\n"
-               "Fetches windowchecklist, package, filter, userchecklist and fontchecklist.dat into\n"
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "Fetches windowchecklist, package, filter, userchecklist and fontchecklist.dat into\n"
                "the data folder; each previous file is kept as NAME.bak. A file that fails to\n"
                "download or is not a valid database file leaves the local copy as it was.\n"
-               "  --host    the database server (default: ChecklistHost of [Server] in ScxSetting.ini)\n"
-               "  --daily   the agent's start-up check: update only when UpdateFlag and\n"
-               "            LatestUpdateDate of ScxSetting.ini say an update is due today\n"
                "Exit status 1 when the server cannot be reached or a file was not replaced.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {"--daily"}, {"--host"});
+        Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
         if (!args.Positionals().empty()) return UsageError(*this, "unexpected argument " + args.Positionals()[0]);
         int exitCode = kExitOk;

@@ -16,14 +16,14 @@ public:
     std::string_view Description() const override {
         return "print the company, product, product version and original file name of program files";
     }
-    std::string_view Usage() const override {
-        return "FILE...\n"
-               "One line per FILE: the path as given, CompanyName, ProductName, ProductVersion and\n"
+    std::string_view Operands() const override { return "FILE..."; }
+    std::string_view Notes() const override {
+        return "One line per FILE: the path as given, CompanyName, ProductName, ProductVersion and\n"
                "OriginalFilename, separated by TAB; \"-\" for a text the file does not carry.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {});
+        Args args(argv, Options());
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().empty()) return UsageError(*this, "expected at least one FILE");
         std::string line;

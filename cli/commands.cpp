@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/usage_text.h"
 
 namespace scx::cli {
 
@@ -45,6 +46,8 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
     }();
     return commands;
 }
+
+std::string Command::Usage() const { return UsageText(Operands(), Options(), Notes()); }
 
 int UsageError(const Command& command, std::string_view message) {
     std::cerr << "scx " << command.Name() << ": " << message << "\n"

@@ -26,6 +26,10 @@ private:
     Mode mode_;
 };
 
+// The flags AnswerMode reads, for the options of a verb that asks questions.
+inline constexpr Option kYesOption{"--yes", "", "answer 예 to every question (default: ask on the terminal)"};
+inline constexpr Option kNoOption{"--no", "", "answer 아니요 to every question", kOrPrevious};
+
 // The mode that the flags --yes and --no of a verb choose; `error` is set when both are given.
 TerminalPrompter::Mode AnswerMode(const Args& args, std::string& error);
 
