@@ -341,6 +341,27 @@ private slots:
         QVERIFY(view.Document().IsModified());
     }
 
+    void theUserDialogShowsAStoredMissingValueAsItIs() {
+        scx::test::HubHome env;
+        scx::EnsureCheckOutFolders(false);
+        scx::CFileIPT file;
+        scx::InitNewIpt(file, {"", "PC-01", "사용자1", 1});  // GROUP_NAME stored as "-"
+        const std::string path = scx::GetCheckOutFolder("IPT") + "pc.ipt";
+        QVERIFY(file.SaveAs(path, true));
+        CMainFrame frame;
+        scx::CIptView& view = OpenInFrame(frame, path);
+        QString shown;
+        scx::test::WhenModal([&](QWidget* d) {
+            shown = d->findChild<QLineEdit*>("groupName")->text();
+            d->findChild<QPushButton*>("ok")->click();
+            if (d->isVisible()) qobject_cast<QDialog*>(d)->reject();  // refused: nothing to wait for
+        });
+        view.OnEditUserInfo();
+        QCOMPARE(shown, QString("-"));
+        QVERIFY(env.prompter.shown.empty());  // confirmed unchanged
+        QVERIFY(!view.Document().IsModified());
+    }
+
     void deletingRows2And5RemovesExactlyThose() {
         scx::test::HubHome env({Answer::Yes});
         CMainFrame frame;
