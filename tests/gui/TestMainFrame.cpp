@@ -341,6 +341,20 @@ private slots:
         QVERIFY(view.Document().IsModified());
     }
 
+    void directInputOfAHiddenRowsProgramSelectsNothing() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        using scx::test::SwRowText;
+        scx::CIptView& view = OpenInFrame(frame, scx::test::WriteIptRows("pc.ipt", {SwRowText("1", "A", "P1"),
+                                                                                    SwRowText("99", "Acme", "Secret"),
+                                                                                    SwRowText("1", "A", "P2")}));
+        scx::test::WhenModal([](QWidget* d) { AnswerSwInputDialog(d, "acme", "SECRET"); });
+        view.OnDirectInput();
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({"SECRET는 이미 존재합니다."}));
+        QCOMPARE(view.List().SelectedRows(), QList<int>());
+        QCOMPARE(view.Document().File().SwList().GetRowCount(), 3);
+    }
+
     void theUserDialogShowsAStoredMissingValueAsItIs() {
         scx::test::HubHome env;
         scx::EnsureCheckOutFolders(false);
