@@ -2,6 +2,7 @@
 // panes, the close prompt, the edits of a document, drops, the first save and the saved file as
 // the other programs read it.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <QToolBar>
 
 #include "core/db/checklist_database.h"
+#include "core/settings/scx_setting.h"
 #include "core/ui/scx_list_ctrl.h"
 #include "hub/shell/ui/checklist_dlg.h"
 #include "hub/shell/ui/drag_source_list.h"
@@ -374,6 +376,28 @@ private slots:
         QCOMPARE(shown, QString("-"));
         QVERIFY(env.prompter.shown.empty());  // confirmed unchanged
         QVERIFY(!view.Document().IsModified());
+    }
+
+    void theSettingsDialogKeepsTheHiddenValuesItRead() {
+        scx::test::HubHome env;
+        scx::test::WriteBytes(scx::GetSettingFilePath(),
+                              "[Setting]\r\nIsClose=1\r\nPackaging=1\r\n"
+                              "[RST]\r\nArea=20\r\nReguForm=3\r\nReguOrgan=7\r\nRegulator= Kim Lee \r\n");
+        CMainFrame frame;
+        bool packagingEnabled = true;
+        scx::test::WhenModal([&](QWidget* d) {
+            packagingEnabled = d->findChild<QCheckBox*>("Packaging")->isEnabled();
+            d->findChild<QPushButton*>("save")->click();
+        });
+        frame.Command(scx::ID_SETTINGS)->trigger();
+        QVERIFY(!packagingEnabled);
+        const scx::ResultPresets presets = scx::ReadResultPresets(scx::PresetsReader::SettingDialog);
+        QCOMPARE(presets.area, 20);
+        QCOMPARE(presets.reguForm, 3);
+        QCOMPARE(presets.reguOrgan, 7);
+        QCOMPARE(presets.regulator, std::string("Kim Lee"));
+        const scx::InspectionOptions options = scx::ReadInspectionOptions(scx::OptionsReader::SettingDialog);
+        QVERIFY(options.isClose && options.packaging && options.straight);
     }
 
     void deletingRows2And5RemovesExactlyThose() {
