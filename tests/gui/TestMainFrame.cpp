@@ -192,6 +192,19 @@ private slots:
         QCOMPARE(Column(frame.IptFileView().List(), 0), QStringList({name + ".ipt"}));
     }
 
+    void theFrameTitleNeverNamesTheDocument() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        frame.show();
+        OpenInFrame(frame, scx::test::WriteIptFile("영업부_Kim_demo.ipt", {"A/B"}));
+        QVERIFY(frame.MdiArea().activeSubWindow()->isMaximized());
+        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        OpenInFrame(frame, scx::test::WriteIptFile("other.ipt", {"A/B"}));
+        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        frame.MdiArea().activeSubWindow()->showNormal();
+        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+    }
+
     void deletingFromThePaneKeepsFilesInUseOrAlreadyWaiting() {
         scx::test::HubHome env({Answer::Yes});
         for (const char* name : {"waiting.ipt", "open.ipt", "fresh.ipt"}) scx::test::WriteIptFile(name, {"A/B"});

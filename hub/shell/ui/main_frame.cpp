@@ -431,6 +431,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void CMainFrame::changeEvent(QEvent* event) {
+    // A maximised document window appends its title to the frame's ("... - [name]"); the frame
+    // keeps its own. The document window sets the title with its own reaction to title changes
+    // switched off, so putting it back here does not start a tug of war.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != kFrameTitle) setWindowTitle(kFrameTitle);
+    QMainWindow::changeEvent(event);
+}
+
 void CMainFrame::OnRunAgent() {
     std::string agent = FindAgentProgram();
     // Run anyway: a missing program is then reported by the start itself.
