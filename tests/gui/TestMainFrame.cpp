@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 
 #include "core/db/checklist_database.h"
 #include "core/settings/scx_setting.h"
@@ -97,16 +98,17 @@ void FileNewIpt(CMainFrame& frame, std::function<void(QWidget*)> answerUser) {
     frame.Command(scx::ID_FILE_NEW)->trigger();
 }
 
-// Drops `data` on the middle of the list as a drag from elsewhere would.
-void DropOn(scx::CIptListCtrl& list, QMimeData& data) {
-    const QPoint at = list.viewport()->rect().center();
+// Drops `data` on the middle of the widget as a drag from elsewhere would.
+void DropOn(QWidget& target, QMimeData& data) {
+    const QPoint at = target.rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &enter);
+    QApplication::sendEvent(&target, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &move);
+    QApplication::sendEvent(&target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &drop);
+    QApplication::sendEvent(&target, &drop);
 }
+void DropOn(scx::CIptListCtrl& list, QMimeData& data) { DropOn(*list.viewport(), data); }
 
 }  // namespace
 
@@ -190,6 +192,78 @@ private slots:
         QVERIFY(!reopened->Document().IsModified());
         QCOMPARE(reopened->Document().File().GetPath(), scx::GetCheckOutFolder("IPT") + name.toStdString() + ".ipt");
         QCOMPARE(Column(frame.IptFileView().List(), 0), QStringList({name + ".ipt"}));
+    }
+
+    void anOpenFileComesForwardInsteadOfLoadingAgain() {
+        scx::test::HubHome env({Answer::Yes});
+        const std::string a = scx::test::WriteIptFile("a.ipt", {"A/B", "C/D"});
+        const std::string b = scx::test::WriteIptFile("b.ipt", {"E/F"});
+        CMainFrame frame;
+        frame.show();
+        scx::CIptView& viewA = OpenInFrame(frame, a);
+        QMdiSubWindow* windowA = frame.MdiArea().activeSubWindow();
+        scx::SelectListItem(0, viewA.List(), true);
+        viewA.OnDelete();  // an edit not saved yet
+        OpenInFrame(frame, b);
+        QMdiSubWindow* windowB = frame.MdiArea().activeSubWindow();
+
+        scx::GetHubServices().chooseOpenFile = [&](const QString&, const QString&) { return QString::fromStdString(a); };
+        scx::CScxListCtrl& pane = frame.IptFileView().List();
+        const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+            {"the pane", [&] {
+                 pane.clearSelection();
+                 scx::SelectListItem(Column(pane, 0).indexOf("a.ipt"), pane, true);
+                 frame.IptFileView().Command(26801)->trigger();
+             }},
+            {"File-Open", [&] { frame.Command(scx::ID_FILE_OPEN)->trigger(); }},
+            {"a drop", [&] {
+                 QMimeData data;
+                 data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a))});
+                 DropOn(frame, data);
+             }},
+            {"another spelling", [&] {
+                 frame.OpenDocumentFile(QString::fromStdString(scx::GetCheckOutFolder("IPT") + "../IPT/./a.ipt"));
+             }},
+        };
+        for (const auto& [way, open] : ways) {
+            frame.MdiArea().setActiveSubWindow(windowB);
+            open();
+            QVERIFY2(frame.IptFrames().size() == 2, way);
+            QVERIFY2(frame.MdiArea().activeSubWindow() == windowA, way);
+        }
+        QVERIFY(viewA.Document().IsModified());  // the edit is still there
+        QCOMPARE(viewA.List().GetItemCount(), 1);
+    }
+
+    void saveAsOntoAFileOpenInAnotherWindowIsRefused() {
+        scx::test::HubHome env({Answer::Yes});
+        const std::string a = scx::test::WriteIptFile("a.ipt", {"A/B", "C/D"});
+        const std::string b = scx::test::WriteIptFile("b.ipt", {"E/F", "G/H"});
+        CMainFrame frame;
+        frame.show();
+        OpenInFrame(frame, a);
+        scx::CIptView& viewB = OpenInFrame(frame, b);
+        scx::SelectListItem(0, viewB.List(), true);
+        viewB.OnDelete();
+        QString target = QString::fromStdString(a);
+        scx::GetHubServices().chooseSaveFile = [&](const scx::SaveFileRequest&) { return target; };
+
+        QVERIFY(!viewB.Document().DoSaveAs());
+        QCOMPARE(env.prompter.shown.back(), a + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다.");
+        QVERIFY(viewB.Document().IsModified());
+        scx::CFileIPT onDisk;
+        QVERIFY(onDisk.Load(a, true));
+        QCOMPARE(onDisk.SwList().GetRowCount(), 2);
+        QCOMPARE(frame.IptFrames().size(), 2);
+
+        // Under a free name it saves; the window reopened there is the one a later open brings forward.
+        target = QString::fromStdString(scx::GetCheckOutFolder("IPT") + "c.ipt");
+        QVERIFY(viewB.Document().DoSaveAs());
+        QTRY_COMPARE(frame.IptFrames().size(), 2);
+        QMdiSubWindow* reopened = frame.MdiArea().activeSubWindow();
+        QCOMPARE(reopened->windowTitle(), QString("c.ipt"));
+        QCOMPARE(frame.OpenDocumentFile(target), reopened);
+        QCOMPARE(frame.IptFrames().size(), 2);
     }
 
     void theFrameTitleNeverNamesTheDocument() {
