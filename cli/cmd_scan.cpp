@@ -9,6 +9,7 @@
 #include "agent/scan/scan_engine.h"
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/edition_choice.h"
 #include "cli/scan_progress.h"
 #include "cli/terminal_prompter.h"
 #include "core/docs/record_fields.h"
@@ -26,27 +27,6 @@ extern "C" void CancelScan(int) {
     if (g_runFlag) g_runFlag->store(0);
 }
 
-// Chooses the edition given by --edition N (1 = the first candidate) for every package, and says
-// on stderr what it chose from.
-class EditionOption : public scan::EditionChooser {
-public:
-    explicit EditionOption(int number) : number_(number) {}
-    std::optional<std::vector<int>> Choose(const std::vector<std::string>& candidates) override {
-        int index = number_ >= 1 && number_ <= static_cast<int>(candidates.size()) ? number_ - 1 : 0;
-        std::cerr << "packaging: ";
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            auto values = SplitFields(candidates[i], "\t");
-            std::cerr << (i ? ", " : "") << (static_cast<int>(i) == index ? "*" : "") << i + 1 << " "
-                      << (values.size() > fields::kIptDispProduct ? values[fields::kIptDispProduct] : candidates[i]);
-        }
-        std::cerr << "\n";
-        return std::vector<int>{index};
-    }
-
-private:
-    int number_;
-};
-
 constexpr Option kOptions[] = {
     {"--target", "T", "the PC to inspect, as scx identify takes it", kRepeatable},
     {"--group", "G", "the company (department) name", kRequired},
@@ -60,7 +40,7 @@ constexpr Option kOptions[] = {
     {"--no-exist", "", "add rows equal to one already in the result, too"},
     {"--hash", "", "hash the examined files for the user checklist"},
     {"--packaging", "", "fold packages after saving"},
-    {"--edition", "N", "with --packaging: take candidate N of each package (default: 1)"},
+    {"--edition", "N", "with --packaging: take candidate N of each package (default: ask on a terminal)"},
     {"-o", "PATH", "the result file to write (default: CheckOut/IPT/G_U_S.ipt)"},
     {"--quiet", "", "no progress"},
     kYesOption,
@@ -93,9 +73,14 @@ public:
         if (args.Has("--font-only")) options.isFontOnly = true;
         if (args.Has("--no-exist")) options.isExist = false;
         if (args.Has("--hash")) options.hashCompare = true;
-        if (args.Has("--packaging")) options.packaging = true;
-        long long edition = ParseDigits(args.Value("--edition").value_or("1"));
-        if (edition < 1) return UsageError(*this, "--edition takes a number from 1");
+        // The file's Packaging folds only when IsClose is off; --packaging asks for it outright.
+        const bool fold = args.Has("--packaging") || (options.packaging && !options.isClose);
+        std::optional<int> edition;
+        if (auto text = args.Value("--edition")) {
+            long long number = ParseDigits(*text);
+            if (number < 1 || number > 9999) return UsageError(*this, "--edition takes a number from 1");
+            edition = static_cast<int>(number);
+        }
 
         std::string error;
         auto target = target::OpenTarget(args.Values("--target"), &error);
@@ -159,8 +144,11 @@ public:
             case scan::ScanOutcome::Saved:
                 break;
         }
-        EditionOption chooser(static_cast<int>(edition));
-        int packages = scan::CompleteInspection(result, resultPath, options.packaging, chooser);
+        const bool canChoose = CanChooseEdition(edition);
+        if (fold && !canChoose)
+            std::cerr << "packaging: nothing folded: no terminal to ask which edition the PC holds, and no --edition\n";
+        EditionChoice chooser(prompter, edition);
+        int packages = scan::CompleteInspection(result, resultPath, fold && canChoose, chooser);
         std::cout << "saved " << resultPath << " (" << result.SwList().GetRowCount() << " rows";
         if (packages > 0) std::cout << ", " << packages << " packages folded";
         std::cout << ")" << std::endl;

@@ -22,14 +22,12 @@ void WriteValue(std::string_view name, std::string_view value) {
 
 PageSetupValues ReadPageSetup() {
     PageSetupValues saved;
-    for (size_t i = 0; i < kPageSetupNames.size(); ++i)
-        saved.present[i] = RegReadString(kPageSetupKey, kPageSetupNames[i], saved.values[i]) != 0;
+    for (size_t i = 0; i < kPageSetupNames.size(); ++i) RegReadString(kPageSetupKey, kPageSetupNames[i], saved.values[i]);
     return saved;
 }
 
 void RestorePageSetup(const PageSetupValues& saved) {
-    for (size_t i = 0; i < kPageSetupNames.size(); ++i)
-        if (saved.present[i]) WriteValue(kPageSetupNames[i], saved.values[i]);
+    for (size_t i = 0; i < kPageSetupNames.size(); ++i) WriteValue(kPageSetupNames[i], saved.values[i]);
 }
 
 std::string MillimetresToInchText(int millimetres) {

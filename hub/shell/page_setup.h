@@ -16,11 +16,11 @@ inline constexpr std::array<std::string_view, 6> kPageSetupNames = {
 
 struct PageSetupValues {
     std::array<std::string, 6> values;  // in the order of kPageSetupNames; empty when missing
-    std::array<bool, 6> present{};      // whether the registry held the value
 };
 
 PageSetupValues ReadPageSetup();
-// Writes the present values back (creating the key when needed).
+// Writes all six back (creating the key when needed): one missing at start-up comes back empty,
+// so that nothing property.ini put there outlives the program.
 void RestorePageSetup(const PageSetupValues& saved);
 
 // Millimetres of property.ini to the inch text of the registry: 19 -> "0.74803".

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scx scan on a sample PC laid out as a Wine prefix: the result file under the system's name, the
-# rows as found, the name filter, the checks and the overwrite question, the registry values.
+# rows as found, the name filter, the checks and the overwrite question, the registry values, and
+# package folding with the edition's choice.
 set -euo pipefail
 scx=$1 make_target=$2 sampledb=$3
 work=$(mktemp -d)
@@ -47,4 +48,62 @@ scan --group G --user U --quiet -o "$work/elsewhere.ipt" | grep -qx "saved $work
 # The inspection options default to ScxSetting.ini: fonts only (the PC has none).
 printf '[Setting]\r\nIsFontOnly=1\r\n' > "$home/ScxSetting.ini"
 scan --group G --user U --quiet -o "$work/fonts.ipt" | grep -qx "saved $work/fonts.ipt (0 rows)"
+
+# Package folding: Packaging of ScxSetting.ini only while IsClose is off, the edition asked on a
+# terminal (candidates by name, one or more by number) or given by --edition, and nothing folded,
+# with the reason, when there is neither.
+# Two parts of the Acme Office suite, which has the editions Standard and Professional.
+"$make_target" "$work/office" --windows10 LEE-PC \
+  --exe 'C:\Program Files\Acme\Office17\word.exe|Acme Corporation|Acme Word|17.0.10000.2000|WORD.EXE' \
+  --exe 'C:\Program Files\Acme\Office17\sheet.exe|Acme Corporation|Acme Sheet|17.0.10000.2000|SHEET.EXE'
+office=(--home "$home" scan --target "wine:$work/office" --group G --user U --quiet)
+scan_office() { "$scx" "${office[@]}" "$@"; }
+# Runs scx scan with a terminal as standard input that has the lines of $1 typed ahead.
+scan_on_terminal() {
+  local typed=$1; shift
+  python3 - "$typed" "$scx" "${office[@]}" "$@" <<'EOF'
+import os, pty, subprocess, sys
+master, slave = pty.openpty()
+run = subprocess.Popen(sys.argv[2:], stdin=slave)
+os.close(slave)
+os.write(master, sys.argv[1].encode())
+sys.exit(run.wait())
+EOF
+}
+# The package rows of a result: PRODUCT and PRICE.
+packages() { "$scx" dump "$1" | awk -F'\t' 'NF == 19 && $1 == "0" { print $4 "|" $10 }'; }
+setting() { printf '[Setting]\r\nPackaging=%s\r\nIsClose=%s\r\n' "$1" "$2" > "$home/ScxSetting.ini"; }
+
+# IsClose on: no folding, even with an edition at hand.
+setting 1 1
+scan_office --edition 1 -o "$work/close.ipt" 2> "$work/err" > /dev/null
+[ -z "$(packages "$work/close.ipt")" ] || { echo "IsClose=1 folded"; exit 1; }
+
+# No terminal and no --edition: nothing folded, and why.
+setting 1 0
+scan_office -o "$work/none.ipt" 2> "$work/err" > /dev/null
+[ -z "$(packages "$work/none.ipt")" ] || { echo "folded without a choice"; exit 1; }
+grep -q 'nothing folded: no terminal' "$work/err"
+
+# --edition N: the N-th candidate; one beyond the candidates folds nothing.
+out=$(scan_office --edition 2 -o "$work/two.ipt" 2> "$work/err")
+grep -q '1 packages folded' <<<"$out"
+[ "$(packages "$work/two.ipt")" = "Acme Office 2019(Professional)|520000" ]
+grep -q '^  2  9001  Acme Office 2019(Professional)  520000$' "$work/err"
+scan_office --edition 4 -o "$work/four.ipt" 2> "$work/err" > /dev/null
+[ -z "$(packages "$work/four.ipt")" ]
+grep -q 'no candidate 4' "$work/err"
+
+# On a terminal: the candidates by name; nothing chosen is refused, 취소 asks first, then 1.
+scan_on_terminal $'\nc\nn\n1\n' -o "$work/asked.ipt" 2> "$work/err" > /dev/null
+grep -q '^  1  9001  Acme Office 2019(Standard)  420000$' "$work/err"
+grep -q '^  3  1011  애크미 시트 2019  280000$' "$work/err"   # the part row found last
+grep -q '최소 1개 항목은 선택되어야 합니다.' "$work/err"
+grep -q '해당 제품에 관한 패키징을 중단 하시겠습니까?' "$work/err"
+[ "$(packages "$work/asked.ipt")" = "Acme Office 2019(Standard)|420000" ]
+# Two chosen: two rows; 취소 answered 예: not folded.
+scan_on_terminal $'1, 2\n' -o "$work/both.ipt" 2> /dev/null > /dev/null
+[ "$(packages "$work/both.ipt" | wc -l)" = 2 ]
+scan_on_terminal $'c\ny\n' -o "$work/cancelled.ipt" 2> /dev/null > /dev/null
+[ -z "$(packages "$work/cancelled.ipt")" ]
 echo "scan: ok"

@@ -2,6 +2,7 @@
 // panes, the close prompt, the edits of a document, drops, the first save and the saved file as
 // the other programs read it.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -18,8 +19,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 
 #include "core/db/checklist_database.h"
+#include "core/settings/scx_setting.h"
 #include "widgets/scx_list_ctrl.h"
 #include "hub/shell/ui/checklist_dlg.h"
 #include "hub/shell/ui/drag_source_list.h"
@@ -95,16 +98,17 @@ void FileNewIpt(CMainFrame& frame, std::function<void(QWidget*)> answerUser) {
     frame.Command(scx::hub::ID_FILE_NEW)->trigger();
 }
 
-// Drops `data` on the middle of the list as a drag from elsewhere would.
-void DropOn(scx::hub::CIptListCtrl& list, QMimeData& data) {
-    const QPoint at = list.viewport()->rect().center();
+// Drops `data` on the middle of the widget as a drag from elsewhere would.
+void DropOn(QWidget& target, QMimeData& data) {
+    const QPoint at = target.rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &enter);
+    QApplication::sendEvent(&target, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &move);
+    QApplication::sendEvent(&target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &drop);
+    QApplication::sendEvent(&target, &drop);
 }
+void DropOn(scx::hub::CIptListCtrl& list, QMimeData& data) { DropOn(*list.viewport(), data); }
 
 }  // namespace
 
@@ -188,6 +192,91 @@ private slots:
         QVERIFY(!reopened->Document().IsModified());
         QCOMPARE(reopened->Document().File().GetPath(), scx::GetCheckOutFolder("IPT") + name.toStdString() + ".ipt");
         QCOMPARE(Column(frame.IptFileView().List(), 0), QStringList({name + ".ipt"}));
+    }
+
+    void anOpenFileComesForwardInsteadOfLoadingAgain() {
+        scx::test::HubHome env({Answer::Yes});
+        const std::string a = scx::test::WriteIptFile("a.ipt", {"A/B", "C/D"});
+        const std::string b = scx::test::WriteIptFile("b.ipt", {"E/F"});
+        CMainFrame frame;
+        frame.show();
+        scx::CIptView& viewA = OpenInFrame(frame, a);
+        QMdiSubWindow* windowA = frame.MdiArea().activeSubWindow();
+        scx::SelectListItem(0, viewA.List(), true);
+        viewA.OnDelete();  // an edit not saved yet
+        OpenInFrame(frame, b);
+        QMdiSubWindow* windowB = frame.MdiArea().activeSubWindow();
+
+        scx::GetHubServices().chooseOpenFile = [&](const QString&, const QString&) { return QString::fromStdString(a); };
+        scx::CScxListCtrl& pane = frame.IptFileView().List();
+        const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+            {"the pane", [&] {
+                 pane.clearSelection();
+                 scx::SelectListItem(Column(pane, 0).indexOf("a.ipt"), pane, true);
+                 frame.IptFileView().Command(26801)->trigger();
+             }},
+            {"File-Open", [&] { frame.Command(scx::ID_FILE_OPEN)->trigger(); }},
+            {"a drop", [&] {
+                 QMimeData data;
+                 data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a))});
+                 DropOn(frame, data);
+             }},
+            {"another spelling", [&] {
+                 frame.OpenDocumentFile(QString::fromStdString(scx::GetCheckOutFolder("IPT") + "../IPT/./a.ipt"));
+             }},
+        };
+        for (const auto& [way, open] : ways) {
+            frame.MdiArea().setActiveSubWindow(windowB);
+            open();
+            QVERIFY2(frame.IptFrames().size() == 2, way);
+            QVERIFY2(frame.MdiArea().activeSubWindow() == windowA, way);
+        }
+        QVERIFY(viewA.Document().IsModified());  // the edit is still there
+        QCOMPARE(viewA.List().GetItemCount(), 1);
+    }
+
+    void saveAsOntoAFileOpenInAnotherWindowIsRefused() {
+        scx::test::HubHome env({Answer::Yes});
+        const std::string a = scx::test::WriteIptFile("a.ipt", {"A/B", "C/D"});
+        const std::string b = scx::test::WriteIptFile("b.ipt", {"E/F", "G/H"});
+        CMainFrame frame;
+        frame.show();
+        OpenInFrame(frame, a);
+        scx::CIptView& viewB = OpenInFrame(frame, b);
+        scx::SelectListItem(0, viewB.List(), true);
+        viewB.OnDelete();
+        QString target = QString::fromStdString(a);
+        scx::GetHubServices().chooseSaveFile = [&](const scx::SaveFileRequest&) { return target; };
+
+        QVERIFY(!viewB.Document().DoSaveAs());
+        QCOMPARE(env.prompter.shown.back(), a + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다.");
+        QVERIFY(viewB.Document().IsModified());
+        scx::CFileIPT onDisk;
+        QVERIFY(onDisk.Load(a, true));
+        QCOMPARE(onDisk.SwList().GetRowCount(), 2);
+        QCOMPARE(frame.IptFrames().size(), 2);
+
+        // Under a free name it saves; the window reopened there is the one a later open brings forward.
+        target = QString::fromStdString(scx::GetCheckOutFolder("IPT") + "c.ipt");
+        QVERIFY(viewB.Document().DoSaveAs());
+        QTRY_COMPARE(frame.IptFrames().size(), 2);
+        QMdiSubWindow* reopened = frame.MdiArea().activeSubWindow();
+        QCOMPARE(reopened->windowTitle(), QString("c.ipt"));
+        QCOMPARE(frame.OpenDocumentFile(target), reopened);
+        QCOMPARE(frame.IptFrames().size(), 2);
+    }
+
+    void theFrameTitleNeverNamesTheDocument() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        frame.show();
+        OpenInFrame(frame, scx::test::WriteIptFile("영업부_Kim_demo.ipt", {"A/B"}));
+        QVERIFY(frame.MdiArea().activeSubWindow()->isMaximized());
+        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        OpenInFrame(frame, scx::test::WriteIptFile("other.ipt", {"A/B"}));
+        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        frame.MdiArea().activeSubWindow()->showNormal();
+        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
     }
 
     void deletingFromThePaneKeepsFilesInUseOrAlreadyWaiting() {
@@ -339,6 +428,63 @@ private slots:
         QCOMPARE(view.Document().File().SwList().GetRowText(2),
                  std::string("3\t0\t-\t-\t-\t-\t-\tOrion\tPhotoCraft\t5000\t-\t-\t-\t-\t-\t-\t-\t-\t-"));
         QVERIFY(view.Document().IsModified());
+    }
+
+    void directInputOfAHiddenRowsProgramSelectsNothing() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        using scx::test::SwRowText;
+        scx::CIptView& view = OpenInFrame(frame, scx::test::WriteIptRows("pc.ipt", {SwRowText("1", "A", "P1"),
+                                                                                    SwRowText("99", "Acme", "Secret"),
+                                                                                    SwRowText("1", "A", "P2")}));
+        scx::test::WhenModal([](QWidget* d) { AnswerSwInputDialog(d, "acme", "SECRET"); });
+        view.OnDirectInput();
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({"SECRET는 이미 존재합니다."}));
+        QCOMPARE(view.List().SelectedRows(), QList<int>());
+        QCOMPARE(view.Document().File().SwList().GetRowCount(), 3);
+    }
+
+    void theUserDialogShowsAStoredMissingValueAsItIs() {
+        scx::test::HubHome env;
+        scx::EnsureCheckOutFolders(false);
+        scx::CFileIPT file;
+        scx::InitNewIpt(file, {"", "PC-01", "사용자1", 1});  // GROUP_NAME stored as "-"
+        const std::string path = scx::GetCheckOutFolder("IPT") + "pc.ipt";
+        QVERIFY(file.SaveAs(path, true));
+        CMainFrame frame;
+        scx::CIptView& view = OpenInFrame(frame, path);
+        QString shown;
+        scx::test::WhenModal([&](QWidget* d) {
+            shown = d->findChild<QLineEdit*>("groupName")->text();
+            d->findChild<QPushButton*>("ok")->click();
+            if (d->isVisible()) qobject_cast<QDialog*>(d)->reject();  // refused: nothing to wait for
+        });
+        view.OnEditUserInfo();
+        QCOMPARE(shown, QString("-"));
+        QVERIFY(env.prompter.shown.empty());  // confirmed unchanged
+        QVERIFY(!view.Document().IsModified());
+    }
+
+    void theSettingsDialogKeepsTheHiddenValuesItRead() {
+        scx::test::HubHome env;
+        scx::test::WriteBytes(scx::GetSettingFilePath(),
+                              "[Setting]\r\nIsClose=1\r\nPackaging=1\r\n"
+                              "[RST]\r\nArea=20\r\nReguForm=3\r\nReguOrgan=7\r\nRegulator= Kim Lee \r\n");
+        CMainFrame frame;
+        bool packagingEnabled = true;
+        scx::test::WhenModal([&](QWidget* d) {
+            packagingEnabled = d->findChild<QCheckBox*>("Packaging")->isEnabled();
+            d->findChild<QPushButton*>("save")->click();
+        });
+        frame.Command(scx::ID_SETTINGS)->trigger();
+        QVERIFY(!packagingEnabled);
+        const scx::ResultPresets presets = scx::ReadResultPresets(scx::PresetsReader::SettingDialog);
+        QCOMPARE(presets.area, 20);
+        QCOMPARE(presets.reguForm, 3);
+        QCOMPARE(presets.reguOrgan, 7);
+        QCOMPARE(presets.regulator, std::string("Kim Lee"));
+        const scx::InspectionOptions options = scx::ReadInspectionOptions(scx::OptionsReader::SettingDialog);
+        QVERIFY(options.isClose && options.packaging && options.straight);
     }
 
     void deletingRows2And5RemovesExactlyThose() {

@@ -59,6 +59,21 @@ private slots:
         for (const char* name : names) QCOMPARE(PageSetup(name), std::string("was ") + name);
     }
 
+    void pageSetupValuesMissingAtStartAreNotLeftFromPropertyIni() {
+        scx::test::HubHome env;
+        QVERIFY(scx::RegCreateKey(scx::kPageSetupKey));
+        scx::RegWriteString(scx::kPageSetupKey, "margin_top", "was margin_top", 1);  // the other five missing
+        scx::test::WriteBytes(env.home.File("property.ini"), "[Print]\r\nmargin_left=10\r\nfooter=&p\r\n");
+
+        CScrutinexApp app;
+        QVERIFY(app.InitInstance({false}));
+        QCOMPARE(PageSetup("margin_left"), std::string("0.39370"));
+        app.ExitInstance();
+        QCOMPARE(PageSetup("margin_top"), std::string("was margin_top"));
+        for (const char* name : {"margin_bottom", "margin_left", "margin_right", "footer", "header"})
+            QCOMPARE(PageSetup(name), std::string());
+    }
+
     void theStartUpPictureClosesByItselfOrAtAClickButNotByKeys() {
         QElapsedTimer clock;
         clock.start();

@@ -72,6 +72,12 @@ bool CIptDoc::DoSaveAs() {
     EnsureFolder(request.folder.toStdString());
     QString path = GetHubDesktop().chooseSaveFile(request);
     if (path.isEmpty()) return false;
+    // Writing over a file another window shows would leave that window stale, and its next
+    // save would undo this one.
+    if (frame_.DocumentWindowOf(path, this)) {
+        HubPrompter().ShowMessage(path.toStdString() + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다.");
+        return false;
+    }
     if (!file_->SaveAs(path.toStdString(), true)) {
         HubPrompter().ShowMessage(kSaveFailed);
         return false;

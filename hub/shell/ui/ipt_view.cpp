@@ -85,7 +85,8 @@ void CIptView::OnDirectInput() {
     }
     list_->clearSelection();
     int at = outcome.kind == DirectInputOutcome::Added ? shownBefore : list_->ListRowOf(outcome.row);
-    SelectListItem(at, *list_, true);
+    // A hidden duplicate has no list row, and -1 would select every row.
+    if (at >= 0) SelectListItem(at, *list_, true);
 }
 
 void CIptView::OnDelete() {

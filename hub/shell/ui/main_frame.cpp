@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMdiArea>
@@ -390,9 +392,38 @@ QMdiSubWindow* CMainFrame::AddDocumentWindow(QMdiSubWindow* window) {
     return window;
 }
 
+namespace {
+
+// One text per file, whatever way the path is written (relative, "..", links).
+QString FileIdentity(const QString& path) {
+    QFileInfo info(path);
+    QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+}  // namespace
+
+CIptFrame* CMainFrame::DocumentWindowOf(const QString& path, const CIptDoc* except) const {
+    const QString wanted = FileIdentity(path);
+    for (CIptFrame* frame : IptFrames()) {
+        // A closed window waits for its deletion hidden; its document is gone.
+        if (frame->isHidden() || &frame->Document() == except) continue;
+        const std::string& loaded = frame->Document().File().GetPath();
+        if (!loaded.empty() && FileIdentity(QString::fromStdString(loaded)) == wanted) return frame;
+    }
+    return nullptr;
+}
+
 QMdiSubWindow* CMainFrame::OpenDocumentFile(const QString& path) {
     const DocumentType* type = DocumentTypeForPath(path.toStdString());
     if (!type || !CanOpenKind(type->kind)) return nullptr;
+    // Loading it again would give two documents of one file, and the last save would undo the
+    // other's edits.
+    if (CIptFrame* open = DocumentWindowOf(path)) {
+        if (open->isMinimized()) open->showNormal();
+        mdi_->setActiveSubWindow(open);
+        return open;
+    }
     auto doc = std::make_unique<CIptDoc>(*this);
     if (!doc->OnOpenDocument(path)) return nullptr;
     return AddDocumentWindow(new CIptFrame(std::move(doc), *this));
@@ -429,6 +460,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     if (checklist_) checklist_->close();
     event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    // A maximised document window appends its title to the frame's ("... - [name]"); the frame
+    // keeps its own. The document window sets the title with its own reaction to title changes
+    // switched off, so putting it back here does not start a tug of war.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != kFrameTitle) setWindowTitle(kFrameTitle);
+    QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::OnRunAgent() {

@@ -53,8 +53,11 @@ public:
     // Operations other windows use.
     void RefreshFilePanes();
     void ShowChecklistDialog();
-    // Opens the path as the document of its extension; the window, or none.
+    // Opens the path as the document of its extension; the window, or none. A file open already
+    // is not loaded again: its window comes forward.
     QMdiSubWindow* OpenDocumentFile(const QString& path);
+    // The window of the open document loaded from or saved to `path`, other than `except`'s.
+    CIptFrame* DocumentWindowOf(const QString& path, const CIptDoc* except = nullptr) const;
     // Whether documents of that kind have a window in this program yet.
     bool CanOpenKind(DocumentKind kind) const { return kind == DocumentKind::Ipt; }
     // Replaces the document's window by a fresh one showing the file at `path`.
@@ -79,6 +82,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QMenu* createPopupMenu() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -11,10 +11,10 @@
 
 namespace scx::hub {
 
-CSettingDlg::CSettingDlg(QWidget* parent) : QDialog(parent) {
+CSettingDlg::CSettingDlg(QWidget* parent)
+    : QDialog(parent), presets_(ReadResultPresets(PresetsReader::SettingDialog)) {
     setWindowTitle("환경설정");
     const InspectionOptions options = ReadInspectionOptions(OptionsReader::SettingDialog);
-    const ResultPresets presets = ReadResultPresets(PresetsReader::SettingDialog);
 
     auto* optionsGroup = new QGroupBox("점검 옵션");
     auto* optionsLayout = new QVBoxLayout(optionsGroup);
@@ -37,13 +37,13 @@ CSettingDlg::CSettingDlg(QWidget* parent) : QDialog(parent) {
     packaging_->setEnabled(!isClose_->isChecked());
     connect(isClose_, &QCheckBox::toggled, packaging_, [this](bool on) { packaging_->setEnabled(!on); });
 
-    reguForm_ = AddList("ReguForm", {"(선택)", "상시", "신고", "고소/고발", "기타"}, presets.reguForm);
+    reguForm_ = AddList("ReguForm", {"(선택)", "상시", "신고", "고소/고발", "기타"}, presets_.reguForm);
     area_ = AddList("Area",
                     {"(선택)", "강원", "경기", "경남", "경북", "광주", "대구", "대전", "부산", "서울", "세종", "울산",
                      "인천", "전남", "전북", "제주", "충남", "충북"},
-                    presets.area);
-    reguOrgan_ = AddList("ReguOrgan", {"(선택)", "검찰", "단속반", "경찰"}, presets.reguOrgan);
-    regulator_ = new QLineEdit(QString::fromStdString(presets.regulator));
+                    presets_.area);
+    reguOrgan_ = AddList("ReguOrgan", {"(선택)", "검찰", "단속반", "경찰"}, presets_.reguOrgan);
+    regulator_ = new QLineEdit(QString::fromStdString(presets_.regulator));
     regulator_->setObjectName("Regulator");
     regulator_->setMaxLength(static_cast<int>(kRegulatorMaxChars));
     baseInfo_ = new QGroupBox("점검결과 기본 정보");
@@ -99,12 +99,9 @@ void CSettingDlg::accept() {
     options.packaging = packaging_->isChecked();
     options.hashCompare = hashCompare_->isChecked();
     options.monitoringLog = monitoringLog_->isChecked();
-    ResultPresets presets;
-    presets.reguForm = reguForm_->currentIndex();
-    presets.area = area_->currentIndex();
-    presets.reguOrgan = reguOrgan_->currentIndex();
-    presets.regulator = regulator_->text().toStdString();
-    WriteSettingDialogValues(options, presets);
+    // The group is hidden: its lists cannot show an index out of their range, which the
+    // values read may hold, so those go back as read.
+    WriteSettingDialogValues(options, presets_);
     QDialog::accept();
 }
 

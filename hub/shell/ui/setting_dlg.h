@@ -41,6 +41,7 @@ private:
     QComboBox* reguOrgan_;
     QLineEdit* regulator_;
     QGroupBox* baseInfo_;
+    ResultPresets presets_;  // as read: the hidden group writes them back unchanged
 };
 
 }  // namespace scx::hub

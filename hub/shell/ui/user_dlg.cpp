@@ -17,7 +17,7 @@ namespace scx::hub {
 namespace {
 
 QLineEdit* MakeEdit(const char* name, int maxLength, const std::string& value) {
-    auto* edit = new QLineEdit(QString::fromStdString(value == "-" ? std::string() : value));
+    auto* edit = new QLineEdit(QString::fromStdString(value));
     edit->setObjectName(name);
     edit->setMaxLength(maxLength);
     return edit;
