@@ -200,14 +200,14 @@ private slots:
         const std::string b = scx::test::WriteIptFile("b.ipt", {"E/F"});
         CMainFrame frame;
         frame.show();
-        scx::CIptView& viewA = OpenInFrame(frame, a);
+        scx::hub::CIptView& viewA = OpenInFrame(frame, a);
         QMdiSubWindow* windowA = frame.MdiArea().activeSubWindow();
         scx::SelectListItem(0, viewA.List(), true);
         viewA.OnDelete();  // an edit not saved yet
         OpenInFrame(frame, b);
         QMdiSubWindow* windowB = frame.MdiArea().activeSubWindow();
 
-        scx::GetHubServices().chooseOpenFile = [&](const QString&, const QString&) { return QString::fromStdString(a); };
+        scx::hub::GetHubDesktop().chooseOpenFile = [&](const QString&, const QString&) { return QString::fromStdString(a); };
         scx::CScxListCtrl& pane = frame.IptFileView().List();
         const std::vector<std::pair<const char*, std::function<void()>>> ways = {
             {"the pane", [&] {
@@ -215,7 +215,7 @@ private slots:
                  scx::SelectListItem(Column(pane, 0).indexOf("a.ipt"), pane, true);
                  frame.IptFileView().Command(26801)->trigger();
              }},
-            {"File-Open", [&] { frame.Command(scx::ID_FILE_OPEN)->trigger(); }},
+            {"File-Open", [&] { frame.Command(scx::hub::ID_FILE_OPEN)->trigger(); }},
             {"a drop", [&] {
                  QMimeData data;
                  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a))});
@@ -242,11 +242,11 @@ private slots:
         CMainFrame frame;
         frame.show();
         OpenInFrame(frame, a);
-        scx::CIptView& viewB = OpenInFrame(frame, b);
+        scx::hub::CIptView& viewB = OpenInFrame(frame, b);
         scx::SelectListItem(0, viewB.List(), true);
         viewB.OnDelete();
         QString target = QString::fromStdString(a);
-        scx::GetHubServices().chooseSaveFile = [&](const scx::SaveFileRequest&) { return target; };
+        scx::hub::GetHubDesktop().chooseSaveFile = [&](const scx::hub::SaveFileRequest&) { return target; };
 
         QVERIFY(!viewB.Document().DoSaveAs());
         QCOMPARE(env.prompter.shown.back(), a + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다.");
@@ -272,11 +272,11 @@ private slots:
         frame.show();
         OpenInFrame(frame, scx::test::WriteIptFile("영업부_Kim_demo.ipt", {"A/B"}));
         QVERIFY(frame.MdiArea().activeSubWindow()->isMaximized());
-        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        QCOMPARE(frame.windowTitle(), QString(scx::hub::kFrameTitle));
         OpenInFrame(frame, scx::test::WriteIptFile("other.ipt", {"A/B"}));
-        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        QCOMPARE(frame.windowTitle(), QString(scx::hub::kFrameTitle));
         frame.MdiArea().activeSubWindow()->showNormal();
-        QCOMPARE(frame.windowTitle(), QString(scx::kFrameTitle));
+        QCOMPARE(frame.windowTitle(), QString(scx::hub::kFrameTitle));
     }
 
     void deletingFromThePaneKeepsFilesInUseOrAlreadyWaiting() {
@@ -434,7 +434,7 @@ private slots:
         scx::test::HubHome env;
         CMainFrame frame;
         using scx::test::SwRowText;
-        scx::CIptView& view = OpenInFrame(frame, scx::test::WriteIptRows("pc.ipt", {SwRowText("1", "A", "P1"),
+        scx::hub::CIptView& view = OpenInFrame(frame, scx::test::WriteIptRows("pc.ipt", {SwRowText("1", "A", "P1"),
                                                                                     SwRowText("99", "Acme", "Secret"),
                                                                                     SwRowText("1", "A", "P2")}));
         scx::test::WhenModal([](QWidget* d) { AnswerSwInputDialog(d, "acme", "SECRET"); });
@@ -452,7 +452,7 @@ private slots:
         const std::string path = scx::GetCheckOutFolder("IPT") + "pc.ipt";
         QVERIFY(file.SaveAs(path, true));
         CMainFrame frame;
-        scx::CIptView& view = OpenInFrame(frame, path);
+        scx::hub::CIptView& view = OpenInFrame(frame, path);
         QString shown;
         scx::test::WhenModal([&](QWidget* d) {
             shown = d->findChild<QLineEdit*>("groupName")->text();
@@ -476,7 +476,7 @@ private slots:
             packagingEnabled = d->findChild<QCheckBox*>("Packaging")->isEnabled();
             d->findChild<QPushButton*>("save")->click();
         });
-        frame.Command(scx::ID_SETTINGS)->trigger();
+        frame.Command(scx::hub::ID_SETTINGS)->trigger();
         QVERIFY(!packagingEnabled);
         const scx::ResultPresets presets = scx::ReadResultPresets(scx::PresetsReader::SettingDialog);
         QCOMPARE(presets.area, 20);
