@@ -6,7 +6,9 @@
 #include "core/docs/file_tls.h"
 #include "core/docs/table_order.h"
 #include "core/folders.h"
+#include "core/record_kinds.h"
 #include "core/text_util.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 
 namespace scx {
@@ -19,8 +21,8 @@ std::string PercentLabel(int index, int count) {
 }
 
 bool GoOnWithoutPackageFile(Prompter& prompter) {
-    std::string path = GetProgramFolder() + std::string(CheckListFileName(CheckListFile::Package));
-    if (platform::FileExists(path)) return true;
+    // A package file that does not load folds nothing, just like a missing one.
+    if (GetPackageList()) return true;
     return !prompter.AskYesNo(kAskStopWithoutPackages);
 }
 
@@ -31,11 +33,21 @@ AggregationMessage RunAggregation(const AggregationRequest& request, const std::
     // Held for the whole run: the merges read it.
     std::shared_ptr<const CFilePackage> packages = request.usePackages ? GetPackageList() : nullptr;
 
+    // Claimed before the work: a run on a file that is held, or that is of another kind, stops here.
+    platform::WriteClaim target;
+    std::string reason = RefuseOtherRecordKind(request.targetPath, "tls");
+    if (!reason.empty() || !target.Claim(request.targetPath, &reason)) {
+        reporter.Status("저장실패");
+        reporter.TargetFailed(request.targetPath, reason);
+        return AggregationMessage::Abort;
+    }
+
     CFileTLS total(&prompter);
     total.SetPackageList(packages.get());
     total.Header().AddRowText("2", "\t");
 
     const int count = static_cast<int>(request.names.size());
+    int loaded = 0;
     for (int i = 1; i <= count; ++i) {
         if (runFlag.load() == 0) return AggregationMessage::Abort;
         const std::string& name = request.names[i - 1];
@@ -43,16 +55,25 @@ AggregationMessage RunAggregation(const AggregationRequest& request, const std::
         reporter.Progress(i, count, name);
         CFileIPT ipt;
         if (!LoadInspectionResult(ipt, name)) {
+            reporter.InputFailed(name, ipt.LoadError());
             prompter.ShowMessage("IPT open fail.");
             continue;
         }
+        ++loaded;
         if (!total.MergeIpt(ipt) &&
             prompter.AskYesNo(Format("%s 파일을 취합할 수 없습니다. 중지하시겠습니까?", name.c_str())))
             return AggregationMessage::Abort;
     }
-    SortSoftwareRows(total, "GUBUN", true, "COMPANY");
-    if (!total.SaveAs(request.targetPath, true)) {
+    // A total list of no PC would replace a good one with nothing.
+    if (loaded == 0) {
         reporter.Status("저장실패");
+        reporter.TargetFailed(request.targetPath, "no inspection result could be loaded; nothing was written");
+        return AggregationMessage::Abort;
+    }
+    SortSoftwareRows(total, "GUBUN", true, "COMPANY");
+    if (!total.SaveInto(target, &reason)) {
+        reporter.Status("저장실패");
+        reporter.TargetFailed(request.targetPath, reason);
         return AggregationMessage::Abort;
     }
     reporter.Status("취합 완료");

@@ -38,6 +38,11 @@ public:
     // Before file `index` (1-based) of `count`: its name, the "%d/%d" count text, the "%.2f%%"
     // percentage text and the position of the progress bar (`index` of 0..count).
     virtual void Progress(int index, int count, std::string_view name) = 0;
+    // An input that could not be loaded, and why; the run goes on with the next one.
+    virtual void InputFailed(std::string_view name, std::string_view reason) = 0;
+    // The total list cannot be written to `path` (held by another program, a record file of
+    // another kind, no room, …).
+    virtual void TargetFailed(std::string_view path, std::string_view reason) = 0;
 };
 
 std::string CountLabel(int index, int count);    // "3/10"
@@ -46,13 +51,15 @@ std::string PercentLabel(int index, int count);  // "30.00%"
 inline constexpr std::string_view kAskStopWithoutPackages =
     "패키지 파일이 없습니다.\n패키지 파일이 없으면 패키징을 수행 할 수 없습니다.\n중지하시겠습니까?";
 
-// Before a run or an add: when package.dat is missing from the data folder, asks whether to stop.
-// True when the work should go on.
+// Before a run or an add: when package.dat of the data folder is missing or does not load, asks
+// whether to stop. True when the work should go on.
 bool GoOnWithoutPackageFile(Prompter& prompter);
 
 // Runs the aggregation: Finished when the total list was saved, Abort when the run flag was
-// cleared, the user chose to stop or the save failed (nothing is written then, and a failed save
-// leaves any earlier file in place).
+// cleared, the user chose to stop, no input loaded or the save failed (nothing is written then,
+// and a failed save leaves any earlier file in place). The target is held from the start of the
+// run, so a second run on it is refused at once. Each input that fails is reported with its
+// reason (and "IPT open fail." is shown, as the window always did); the others are merged.
 AggregationMessage RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
                                   AggregationReporter& reporter, Prompter& prompter);
 
