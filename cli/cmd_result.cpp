@@ -6,8 +6,10 @@
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/document_args.h"
+#include "cli/terminal_prompter.h"
 #include "core/text_util.h"
 #include "hub/result/result_creation.h"
+#include "platform/file.h"
 
 namespace scx::cli {
 namespace {
@@ -19,22 +21,27 @@ public:
         return "create a result (.rst) from the marked software of a total list (.tls)";
     }
     std::string_view Usage() const override {
-        return "-o OUT.rst TLS [--mark default|all|ROWS]\n"
+        return "-o OUT.rst TLS [--mark default|all|ROWS] [--yes|--no]\n"
                "TLS: a path, or a file name in CheckOut/TLS.\n"
                "--mark default: what a fresh total-list window marks (shown rows whose GUBUN is not 2);\n"
-               "       all: every shown row (GUBUN not 99); ROWS: #SWLIST row numbers from 0, as 3,7,12.";
+               "       all: every shown row (GUBUN not 99); ROWS: #SWLIST row numbers from 0, as 3,7,12.\n"
+               "An existing OUT.rst is replaced only when --yes or the terminal says so; never a file of\n"
+               "another kind.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
-        Args args(argv, {}, {"-o", "--mark"});
+        Args args(argv, {"--yes", "--no"}, {"-o", "--mark"});
         if (!args.ok()) return UsageError(*this, args.error());
+        std::string error;
+        TerminalPrompter prompter(AnswerMode(args, error));
+        if (!error.empty()) return UsageError(*this, error);
         auto out = args.Value("-o");
         if (!out) return UsageError(*this, "expected -o OUT.rst");
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one TLS");
 
         CFileTLS total;
         std::string path = DocumentPath(args.Positionals()[0], "TLS");
-        if (!total.Load(path, true)) return Failure(*this, path + ": cannot be read as a total list");
+        if (!total.Load(path, true)) return Failure(*this, LoadFailure(total, path, "a total list"));
 
         std::vector<int> marked;
         std::string mark = args.Value("--mark").value_or("default");
@@ -53,11 +60,14 @@ public:
         }
         if (marked.empty()) return Failure(*this, std::string(kNothingMarked));
 
+        std::string target = AbsolutePath(*out);
+        if (std::string why = WhyNotWrite(target, "rst", prompter); !why.empty()) return Failure(*this, why);
+        platform::WriteClaim claim;
+        if (!claim.Claim(target, &error)) return Failure(*this, "cannot write " + target + ": " + error);
         CFileRST result;
         InitNewResult(result);
         FillResultFromTotalList(total, marked, result);
-        std::string target = AbsolutePath(*out);
-        if (!result.SaveAs(target, true)) return Failure(*this, "cannot write " + target);
+        if (!result.SaveInto(claim, &error)) return Failure(*this, "cannot write " + target + ": " + error);
         std::cout << target << ": " << result.UserInfo().GetRowCount() << " PCs, "
                   << result.SwList().GetRowCount() << " software, " << result.PcHistory().GetRowCount()
                   << " install records\n";
