@@ -27,6 +27,7 @@ std::string DocumentPath(const std::string& argument, std::string_view sub) {
 std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
+    if (!std::filesystem::is_regular_file(path, error)) return path + " is not a regular file";
     if (platform::IsFileHeld(path)) return path + " is in use by another program";
     if (std::string refused = RefuseOtherRecordKind(path, kind); !refused.empty()) return path + " " + refused;
     if (!prompter.AskYesNo(path + std::string(scan::kOverwriteQuestion))) return path + ": not replaced";

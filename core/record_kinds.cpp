@@ -1,7 +1,9 @@
 #include "core/record_kinds.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "core/folders.h"
 #include "core/scrambled_lines.h"
@@ -61,6 +63,8 @@ const RecordKind* RecordKindOfFile(std::string_view path) {
 }
 
 const RecordKind* RecordKindOfContent(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;  // never opens a pipe
     platform::LockedFile file;
     if (!file.Open(path, platform::Access::Read, platform::Share::DenyNone)) return nullptr;
     std::set<std::string, std::less<>> starts;

@@ -272,7 +272,13 @@ bool WriteClaim::Claim(const std::string& path, std::string* error) {
     held_.Close();
     path_ = path;
     struct stat st {};
-    claimed_ = stat(path.c_str(), &st) != 0 || held_.Open(path, Access::ReadWrite, Share::DenyWrite, error);
+    if (stat(path.c_str(), &st) != 0) return claimed_ = true;
+    // Only a regular file is held (opening a pipe would wait for a writer).
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+        return claimed_ = false;
+    }
+    claimed_ = held_.Open(path, Access::ReadWrite, Share::DenyWrite, error);
     return claimed_;
 }
 

@@ -263,6 +263,16 @@ TEST(AggregationRun, RefusesToWriteOverAnotherKindOfRecordFile) {
     EXPECT_EQ(f.reporter.failures,
               (std::vector<std::string>{f.request.targetPath + ": holds a .ipt file; a .tls file is not written over it"}));
     EXPECT_EQ(test::ReadBytes(f.request.targetPath), before);
+
+    // Nor over what is no file: a folder, or a pipe (which is never opened, so nothing waits).
+    std::filesystem::create_directory(f.home.File("folder.tls"));
+    mkfifo(f.home.File("pipe.tls").c_str(), 0600);
+    for (const char* target : {"folder.tls", "pipe.tls"}) {
+        Recorder refused;
+        f.request.targetPath = f.home.File(target);
+        EXPECT_EQ(RunAggregation(f.request, f.running, refused, f.prompter), AggregationMessage::Abort);
+        EXPECT_EQ(refused.failures.size(), 1u) << target;
+    }
 }
 
 // A package file that does not load folds nothing, so it brings the same question as a missing one.
