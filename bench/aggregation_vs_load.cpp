@@ -94,6 +94,8 @@ class NoReport : public AggregationReporter {
 public:
     void Status(std::string_view) override {}
     void Progress(int, int, std::string_view) override {}
+    void InputFailed(std::string_view, std::string_view) override {}
+    void TargetFailed(std::string_view, std::string_view) override {}
 };
 
 std::vector<std::string> Names(int files, int times) {

@@ -7,6 +7,7 @@
 #include "cli/document_args.h"
 #include "cli/terminal_prompter.h"
 #include "core/db/checklist_database.h"
+#include "core/text_util.h"
 #include "hub/result/result_commands.h"
 #include "hub/result/aggregation_run.h"
 #include "platform/folders.h"
@@ -29,9 +30,10 @@ public:
     std::string_view Operands() const override { return "RST IPT..."; }
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
-        return "RST: a path, or a file name in CheckOut/RST. Each IPT file is moved into CheckOut/IPT\n"
-               "(skipped when a file of that name is there) and added, folding packages with\n"
-               "package.dat unless --no-packages; the result is sorted, its PC count updated, saved.";
+        return "RST: a path, or a file name in CheckOut/RST. Each IPT file is added, folding packages\n"
+               "with package.dat unless --no-packages; the result is sorted, its PC count updated and\n"
+               "saved, and only then are the added files moved into CheckOut/IPT. A file whose name is\n"
+               "there already is not added (skipped when it is the same file, reported when not).";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -50,23 +52,35 @@ public:
 
         CFileRST result;
         std::string path = DocumentPath(pos[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
         std::shared_ptr<const CFilePackage> packages;
         if (!args.Has("--no-packages")) {
+            WarnUnreadablePackageFile();
             packages = GetPackageList();
             if (!packages && prompter.AskYesNo(kAskStopWithoutPackages))
                 return Failure(*this, "stopped: no package file");
         }
 
-        InspectionFileMove move = MoveIntoInspectionFolder(chosen);
-        for (const auto& file : move.skipped)
-            std::cerr << file << ": skipped, a file of that name is already in CheckOut/IPT\n";
-        for (const auto& file : move.failed) std::cerr << file << ": cannot be moved into CheckOut/IPT\n";
-        int completed = AddInspectionResults(result, move.moved, packages.get(), prompter);
-        if (!result.Save()) return Failure(*this, "cannot write " + path);
-        std::cout << path << ": " << move.moved.size() << " added, " << result.UserInfo().GetRowCount()
-                  << " PCs, " << result.SwList().GetRowCount() << " software\n";
-        return completed ? kExitOk : Failure(*this, "stopped; the files added before were saved");
+        // Loaded and added from where they are; moved only once the result holding them is saved.
+        InspectionFileCheck check = CheckInspectionFiles(chosen);
+        for (const auto& file : check.skipped)
+            std::cerr << file << ": skipped, the same file is already in CheckOut/IPT\n";
+        for (const auto& file : check.clashing)
+            std::cerr << file << ": not added, another file of that name is in CheckOut/IPT\n";
+        std::vector<std::string> added;
+        std::vector<std::pair<std::string, std::string>> failed;
+        int completed = AddInspectionResults(result, check.fresh, packages.get(), prompter, &added, &failed);
+        for (const auto& [file, reason] : failed) std::cerr << file << ": not added: " << reason << "\n";
+        if (!added.empty() && !result.Save()) return Failure(*this, "cannot write " + path + "; nothing was added");
+        InspectionFileMove move = MoveIntoInspectionFolder(added);
+        for (const auto& [file, reason] : move.failed)
+            std::cerr << file << ": added, but not moved into CheckOut/IPT: " << reason << "\n";
+        std::cout << path << ": " << added.size() << " added, " << result.UserInfo().GetRowCount() << " PCs, "
+                  << result.SwList().GetRowCount() << " software\n";
+        if (!completed) return Failure(*this, "stopped; the files added before were saved");
+        if (!check.clashing.empty() || !failed.empty() || !move.failed.empty())
+            return Failure(*this, Format("%zu of %zu files added", added.size(), chosen.size()));
+        return kExitOk;
     }
 };
 

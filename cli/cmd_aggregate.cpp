@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/document_args.h"
 #include "cli/terminal_prompter.h"
+#include "core/text_util.h"
 #include "hub/result/aggregation_run.h"
 #include "platform/folders.h"
 
@@ -19,7 +20,16 @@ public:
     void Progress(int index, int count, std::string_view name) override {
         std::cerr << CountLabel(index, count) << " (" << PercentLabel(index, count) << ") " << name << "\n";
     }
+    void InputFailed(std::string_view name, std::string_view reason) override {
+        std::cerr << name << ": not added: " << reason << "\n";
+        ++failedInputs;
+    }
+    void TargetFailed(std::string_view path, std::string_view reason) override {
+        target = std::string(path) + ": " + std::string(reason);
+    }
     std::string last;
+    std::string target;
+    int failedInputs = 0;
 };
 
 constexpr Option kOptions[] = {
@@ -54,25 +64,33 @@ public:
 
         AggregationRequest request;
         request.usePackages = !args.Has("--no-packages");
+        if (request.usePackages) WarnUnreadablePackageFile();
         if (request.usePackages && !GoOnWithoutPackageFile(prompter))
             return Failure(*this, "stopped: no package file");
         for (const auto& name : args.Positionals())
             request.names.push_back(platform::FileExists(name) ? AbsolutePath(name) : name);
         request.targetPath = AbsolutePath(*out);
+        if (std::string why = WhyNotWrite(request.targetPath, "tls", prompter); !why.empty())
+            return Failure(*this, why);
 
         std::atomic<int> running{1};
         LineReporter reporter;
         switch (RunAggregation(request, running, reporter, prompter)) {
             case AggregationOutcome::Saved:
-                std::cout << reporter.last << ": " << request.targetPath << "\n";
-                return kExitOk;
+                break;
             case AggregationOutcome::SaveFailed:
-                return Failure(*this, "cannot write " + request.targetPath);
+                return Failure(*this, "cannot write " + reporter.target);
+            case AggregationOutcome::NothingLoaded:
+                return Failure(*this, reporter.target);
             case AggregationOutcome::Cancelled:
             case AggregationOutcome::Stopped:
-                break;
+                return Failure(*this, "stopped; nothing written");
         }
-        return Failure(*this, "stopped; nothing written");
+        std::cout << reporter.last << ": " << request.targetPath << "\n";
+        if (reporter.failedInputs > 0)
+            return Failure(*this, Format("%d of %zu inspection results could not be added", reporter.failedInputs,
+                                         request.names.size()));
+        return kExitOk;
     }
 };
 

@@ -65,7 +65,7 @@ public:
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one RST");
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
 
         // Every entry is checked before any is stored, so a mistyped one changes nothing.
         std::vector<std::pair<int, long long>> entries;

@@ -1,4 +1,4 @@
-// scx result -o OUT.rst TLS [--mark default|all|ROWS]: "결과작성" without a window.
+// scx result TLS -o OUT.rst [--mark default|all|ROWS] [--yes|--no]: "결과작성" without a window.
 
 #include <algorithm>
 #include <iostream>
@@ -6,8 +6,10 @@
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/document_args.h"
+#include "cli/terminal_prompter.h"
 #include "core/text_util.h"
 #include "hub/result/result_creation.h"
+#include "platform/file.h"
 
 namespace scx::cli {
 namespace {
@@ -17,6 +19,8 @@ constexpr Option kOptions[] = {
     {"--mark", "default|all|ROWS",
      "default: what a fresh total-list window marks (shown rows whose GUBUN is not 2);\n"
      "all: every shown row (GUBUN not 99); ROWS: #SWLIST row numbers from 0, as 3,7,12."},
+    kYesOption,
+    kNoOption,
 };
 
 class ResultCommand : public Command {
@@ -27,18 +31,22 @@ public:
     }
     std::string_view Operands() const override { return "TLS"; }
     std::span<const Option> Options() const override { return kOptions; }
-    std::string_view Notes() const override { return "TLS: a path, or a file name in CheckOut/TLS."; }
+    std::string_view Notes() const override { return "TLS: a path, or a file name in CheckOut/TLS. An existing OUT.rst is replaced only when --yes\n"
+               "or the terminal says so; never a file of another kind."; }
 
     int Execute(const std::vector<std::string>& argv) override {
         Args args(argv, kOptions);
         if (!args.ok()) return UsageError(*this, args.error());
+        std::string error;
+        TerminalPrompter prompter(AnswerMode(args, error));
+        if (!error.empty()) return UsageError(*this, error);
         auto out = args.Value("-o");
         if (!out) return UsageError(*this, "expected -o OUT.rst");
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one TLS");
 
         CFileTLS total;
         std::string path = DocumentPath(args.Positionals()[0], "TLS");
-        if (!total.Load(path, true)) return Failure(*this, path + ": cannot be read as a total list");
+        if (!total.Load(path, true)) return Failure(*this, LoadFailure(total, path, "a total list"));
 
         std::vector<int> marked;
         std::string mark = args.Value("--mark").value_or("default");
@@ -57,11 +65,14 @@ public:
         }
         if (marked.empty()) return Failure(*this, std::string(kNothingMarked));
 
+        std::string target = AbsolutePath(*out);
+        if (std::string why = WhyNotWrite(target, "rst", prompter); !why.empty()) return Failure(*this, why);
+        platform::WriteClaim claim;
+        if (!claim.Claim(target, &error)) return Failure(*this, "cannot write " + target + ": " + error);
         CFileRST result;
         InitNewResult(result);
         FillResultFromTotalList(total, marked, result);
-        std::string target = AbsolutePath(*out);
-        if (!result.SaveAs(target, true)) return Failure(*this, "cannot write " + target);
+        if (!result.SaveInto(claim, &error)) return Failure(*this, "cannot write " + target + ": " + error);
         std::cout << target << ": " << result.UserInfo().GetRowCount() << " PCs, "
                   << result.SwList().GetRowCount() << " software, " << result.PcHistory().GetRowCount()
                   << " install records\n";

@@ -1,9 +1,14 @@
 #include "cli/document_args.h"
 
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
+#include "agent/scan/user_info.h"
+#include "core/db/checklist_database.h"
 #include "core/folders.h"
+#include "core/record_kinds.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 
 namespace scx::cli {
@@ -17,6 +22,27 @@ std::string AbsolutePath(const std::string& path) {
 std::string DocumentPath(const std::string& argument, std::string_view sub) {
     if (platform::FileExists(argument)) return AbsolutePath(argument);
     return GetCheckOutFolder(sub) + argument;
+}
+
+std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {};
+    if (!std::filesystem::is_regular_file(path, error)) return path + " is not a regular file";
+    if (platform::IsFileHeld(path)) return path + " is in use by another program";
+    if (std::string refused = RefuseOtherRecordKind(path, kind); !refused.empty()) return path + " " + refused;
+    if (!prompter.AskYesNo(path + std::string(scan::kOverwriteQuestion))) return path + ": not replaced";
+    return {};
+}
+
+void WarnUnreadablePackageFile() {
+    std::string path = GetProgramFolder() + std::string(CheckListFileName(CheckListFile::Package));
+    if (platform::FileExists(path) && !GetPackageList())
+        std::cerr << path << ": cannot be read as a package file; packages are not folded\n";
+}
+
+std::string LoadFailure(const CFileFramework& file, const std::string& path, std::string_view what) {
+    if (file.LoadError() == platform::kFileInUse) return path + " is in use by another program";
+    return path + ": cannot be read as " + std::string(what) + " (" + file.LoadError() + ")";
 }
 
 }  // namespace scx::cli

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_framework.h"
+#include "core/prompter.h"
+
 namespace scx::cli {
 
 // The path made absolute (relative to the current folder).
@@ -11,5 +14,17 @@ std::string AbsolutePath(const std::string& path);
 // An existing file as given becomes its absolute path; anything else is taken as a file name in
 // CheckOut/`sub` ("IPT", "TLS", "RST") and returned with that folder.
 std::string DocumentPath(const std::string& argument, std::string_view sub);
+
+// Before a verb writes a new record file of `kind` ("ipt", "tls", "rst") to `path`: refused when
+// another program holds the file or a record file of another kind is there; any other file there is replaced only when the user says
+// so, as `scx scan` asks (--yes, --no, else the terminal). Empty when the verb may write, else why
+// not.
+std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter);
+
+// Says on stderr when package.dat is there but does not load: it then folds nothing, as if missing.
+void WarnUnreadablePackageFile();
+
+// "PATH is in use by another program", or "PATH: cannot be read as WHAT (REASON)", after a failed Load.
+std::string LoadFailure(const CFileFramework& file, const std::string& path, std::string_view what);
 
 }  // namespace scx::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "core/file_framework.h"
 #include "platform/folders.h"
 
 namespace {
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
                       << command->Description() << "\n";
             return scx::cli::kExitOk;
         }
+        // What a load passed over in any record file is said, whichever verb loaded it.
+        scx::CFileFramework::SetWarningSink([](const std::string& text) { std::cerr << "warning: " << text << "\n"; });
         try {
             return command->Execute(rest);
         } catch (const std::exception& e) {

@@ -6,15 +6,30 @@
 #include "core/folders.h"
 #include "core/scrambled_lines.h"
 #include "base/trace.h"
+#include "core/text_util.h"
 
 namespace scx {
 namespace {
+
+std::function<void(const std::string&)>& WarningSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+void Warn(const std::string& text) {
+    Trace("%s", text.c_str());
+    if (WarningSink()) WarningSink()(text);
+}
 
 void RemoveCr(std::string& line) {
     if (line.find('\r') != std::string::npos) line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
 }
 
 }  // namespace
+
+void CFileFramework::SetWarningSink(std::function<void(const std::string&)> sink) {
+    WarningSink() = std::move(sink);
+}
 
 CTable* CFileFramework::GetTable(std::string_view name) {
     for (auto& table : tables_)
@@ -63,15 +78,18 @@ std::string CFileFramework::ResolvePath(std::string_view name, bool fullPath, bo
 
 int CFileFramework::Load(std::string_view name, bool fullPath) {
     std::string path = ResolvePath(name, fullPath, false);
-    std::string error;
-    if (!file_.Open(path, params_.loadAccess, params_.loadShare, &error)) {
-        Trace("load %s: %s", path.c_str(), error.c_str());
+    loadError_.clear();
+    skippedLines_ = 0;
+    if (!file_.Open(path, params_.loadAccess, params_.loadShare, &loadError_)) {
+        Trace("load %s: %s", path.c_str(), loadError_.c_str());
         return 0;
     }
     // Two passes over the file: the markers first (nothing is added unless every section is
     // there), then the rows. The file is read a slice at a time both times.
-    if (!FindMarkers() || !AddRows()) {
-        Trace("load %s: empty or unreadable file, or sections missing", path.c_str());
+    if (!FindMarkers(path) || !AddRows(path)) {
+        auto size = file_.Size();
+        loadError_ = size && *size == 0 ? "the file is empty" : "not a file of this kind, or damaged";
+        Trace("load %s: %s", path.c_str(), loadError_.c_str());
         file_.Close();
         return 0;
     }
@@ -81,7 +99,7 @@ int CFileFramework::Load(std::string_view name, bool fullPath) {
     return 1;
 }
 
-bool CFileFramework::FindMarkers() {
+bool CFileFramework::FindMarkers(const std::string& path) {
     std::vector<std::string> starts, ends;
     for (auto& table : tables_) {
         table->startLine = table->endLine = -1;
@@ -99,9 +117,15 @@ bool CFileFramework::FindMarkers() {
             auto it = std::find(markers.begin(), markers.end(), clean);
             return it == markers.end() ? -1 : static_cast<int>(it - markers.begin());
         };
-        if (int t = match(starts); t >= 0)
+        if (int t = match(starts); t >= 0) {
+            // The format reads a repeated section's last occurrence; the earlier ones are lost.
+            if (tables_[t]->startLine >= 0) {
+                Warn(Format("%s: line %d: %s occurs again; the earlier one is passed over", path.c_str(), k + 1,
+                            tables_[t]->Name().c_str()));
+                ++skippedLines_;
+            }
             tables_[t]->startLine = k;
-        else if (int e = match(ends); e >= 0)
+        } else if (int e = match(ends); e >= 0)
             tables_[e]->endLine = k;
     });
     return read && std::all_of(tables_.begin(), tables_.end(), [](const auto& t) {
@@ -111,7 +135,7 @@ bool CFileFramework::FindMarkers() {
 
 // Each line goes to every table whose markers enclose it, in section order; so every table gets
 // its rows in file order, and the tables are filled side by side in one pass over the file.
-bool CFileFramework::AddRows() {
+bool CFileFramework::AddRows(const std::string& path) {
     for (auto& table : tables_)
         if (auto* multi = dynamic_cast<CTableMulti*>(table.get()))
             multi->Reserve(multi->GetRowCount() + table->endLine - table->startLine - 1);
@@ -128,7 +152,9 @@ bool CFileFramework::AddRows() {
             cleaned = true;
             int row = table->AddRowText(clean, "\t");
             if (row < 0) {
-                Trace("%s: line %d skipped (wrong number of fields)", table->Name().c_str(), k);
+                Warn(Format("%s: line %d skipped: it does not fit %s (%zu values, not %zu)", path.c_str(), k + 1,
+                            table->Name().c_str(), SplitFields(clean, "\t").size(), table->Columns().size()));
+                ++skippedLines_;
                 if (skipObserver_) skipObserver_(*table, k, std::string(clean));
                 continue;
             }
@@ -162,10 +188,26 @@ std::string CFileFramework::BuildFileBytes() const {
     return buffer;
 }
 
+// A file whose lines Load passed over keeps its previous version as NAME.bak before the first
+// save drops those lines for good.
+bool CFileFramework::KeepPreviousFile() {
+    if (skippedLines_ == 0) return true;
+    auto previous = file_.ReadAll();
+    std::string error;
+    std::string backup = file_.Path() + ".bak";
+    if (!previous || !platform::WriteFileAtomically(backup, *previous, &error)) {
+        Warn(file_.Path() + ": the previous file cannot be kept as " + backup + ": " + error);
+        return false;
+    }
+    Warn(file_.Path() + ": lines were passed over; the previous file is kept as " + backup);
+    skippedLines_ = 0;
+    return true;
+}
+
 int CFileFramework::Save() {
     if (!params_.writable || !file_.IsOpen() || !CanSave()) return 0;
     std::string bytes = BuildFileBytes();
-    if (bytes.empty()) return 0;
+    if (bytes.empty() || !KeepPreviousFile()) return 0;
     std::string error;
     if (!file_.Replace(bytes, &error)) {
         Trace("save %s: %s", file_.Path().c_str(), error.c_str());
@@ -188,6 +230,20 @@ int CFileFramework::SaveAs(std::string_view name, bool fullPath) {
     }
     if (params_.saveAsSetsPath) path_ = path;
     return 1;
+}
+
+int CFileFramework::SaveInto(platform::WriteClaim& claim, std::string* error) {
+    std::string reason;
+    std::string bytes = params_.writable ? BuildFileBytes() : std::string();
+    if (!bytes.empty() && claim.Write(bytes, &reason)) {
+        if (params_.saveAsSetsPath) path_ = claim.Path();
+        return 1;
+    }
+    if (reason.empty()) reason = "nothing to write";
+    Trace("save as %s: %s", claim.Path().c_str(), reason.c_str());
+    OnSaveAsFailed(reason);
+    if (error) *error = reason;
+    return 0;
 }
 
 }  // namespace scx

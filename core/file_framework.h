@@ -45,6 +45,9 @@ public:
     virtual int Save();
     // Writes a new file all or nothing. Nonzero on success.
     virtual int SaveAs(std::string_view name, bool fullPath);
+    // Writes the file a run claimed before its work (see platform::WriteClaim); the reason of a
+    // failure in `error`. Nonzero on success.
+    int SaveInto(platform::WriteClaim& claim, std::string* error = nullptr);
     // A fresh empty table in place of the named one; only result files do this.
     virtual CTable* ResetTable(std::string_view name, bool deleteOld);
 
@@ -52,6 +55,10 @@ public:
     static std::string EndMarker(std::string_view name) { return std::string(name) + "_END"; }
 
     const std::string& GetPath() const { return path_; }
+    // Why the last Load failed ("in use by another program", "the file is empty", …).
+    const std::string& LoadError() const { return loadError_; }
+    // Lines the last Load passed over (rows that do not fit their section, repeated sections).
+    int SkippedLines() const { return skippedLines_; }
     bool IsFileOpen() const { return file_.IsOpen(); }
     const std::vector<std::unique_ptr<CTable>>& Tables() const { return tables_; }
     // The default folder of this class, with a trailing "/".
@@ -63,6 +70,9 @@ public:
     // Told of every row line Load skips (line index in the decoded text, the line).
     using SkipObserver = std::function<void(const CTable&, int line, const std::string&)>;
     void SetSkipObserver(SkipObserver observer) { skipObserver_ = std::move(observer); }
+    // Where every file object of the process tells what Load passed over, as "PATH: line N: …"
+    // (scx prints it on stderr); none by default.
+    static void SetWarningSink(std::function<void(const std::string&)> sink);
 
 protected:
     explicit CFileFramework(FileClassParams params) : params_(params) {}
@@ -94,12 +104,15 @@ protected:
 
 private:
     std::string ResolvePath(std::string_view name, bool fullPath, bool makeFolder) const;
-    bool FindMarkers();
-    bool AddRows();
+    bool FindMarkers(const std::string& path);
+    bool AddRows(const std::string& path);
+    bool KeepPreviousFile();
 
     FileClassParams params_;
     std::vector<std::unique_ptr<CTable>> tables_;
     SkipObserver skipObserver_;
+    std::string loadError_;
+    int skippedLines_ = 0;
 };
 
 }  // namespace scx

@@ -1,6 +1,12 @@
 #include "core/record_kinds.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 #include "core/folders.h"
+#include "core/scrambled_lines.h"
 #include "core/record_columns.h"
 #include "core/text_util.h"
 
@@ -54,6 +60,35 @@ const RecordKind* RecordKindOfFile(std::string_view path) {
     std::string_view ext = std::string_view(name).substr(dot + 1);
     if (ext == "ipt" || ext == "tls" || ext == "rst") return FindRecordKind(ext);
     return nullptr;
+}
+
+const RecordKind* RecordKindOfContent(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;  // never opens a pipe
+    platform::LockedFile file;
+    if (!file.Open(path, platform::Access::Read, platform::Share::DenyNone)) return nullptr;
+    std::set<std::string, std::less<>> starts;
+    ForEachScrambledLine(file, false, [&](int, std::string_view line) {
+        if (line.empty() || line[0] != '#') return;
+        std::string clean(line);
+        clean.erase(std::remove(clean.begin(), clean.end(), '\r'), clean.end());
+        if (clean.size() > 6 && clean.compare(clean.size() - 6, 6, "_START") == 0)
+            starts.insert(clean.substr(0, clean.size() - 6));
+    });
+    const RecordKind* best = nullptr;
+    for (const auto& kind : AllRecordKinds()) {
+        bool all = std::all_of(kind.sections.begin(), kind.sections.end(),
+                               [&](const SectionSpec& s) { return starts.count(s.name) > 0; });
+        if (all && (!best || kind.sections.size() > best->sections.size())) best = &kind;
+    }
+    return best;
+}
+
+std::string RefuseOtherRecordKind(const std::string& path, std::string_view kind) {
+    const RecordKind* there = RecordKindOfContent(path);
+    if (!there || there->name == kind) return {};
+    return Format("holds a .%s file; a .%s file is not written over it", std::string(there->name).c_str(),
+                  std::string(kind).c_str());
 }
 
 namespace {

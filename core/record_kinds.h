@@ -30,6 +30,14 @@ const RecordKind* FindRecordKind(std::string_view name);
 // file names. None when the name tells nothing.
 const RecordKind* RecordKindOfFile(std::string_view path);
 
+// The kind a record file's content tells (the kind with the most sections that are all there), for
+// a file about to be replaced; none when it is missing, unreadable or no record file. Only the
+// section markers are read.
+const RecordKind* RecordKindOfContent(const std::string& path);
+// Why a record file of kind `kind` ("ipt", "tls", "rst") may not be written to `path`: a record
+// file of another kind is there. Empty when it may.
+std::string RefuseOtherRecordKind(const std::string& path, std::string_view kind);
+
 // A file of any kind, opened for reading without holding it and never written. Sections and
 // columns come from the kind; rows are kept and skipped exactly as the kind's own class does.
 class CFileRecordView : public CFileFramework {

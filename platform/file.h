@@ -41,7 +41,8 @@ public:
     bool ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const;
 
     // Replaces the file's content all or nothing (temporary file, flush, rename) and goes on
-    // holding the new file with the same access and sharing.
+    // holding the new file with the same access and sharing. The new file is held before it takes
+    // the name, so no other opener slips in; once the rename is done the write counts as done.
     bool Replace(std::string_view bytes, std::string* error = nullptr);
 
 private:
@@ -49,6 +50,58 @@ private:
     std::string path_;
     Access access_ = Access::Read;
     Share share_ = Share::DenyNone;
+};
+
+// Why an open failed when another holder's sharing rule refused it.
+inline constexpr std::string_view kFileInUse = "in use by another program";
+
+// A new content for a file, written to a temporary of this run beside it and put in place only by
+// Commit: nobody ever sees a partial file under the name. The temporary has no name where the file
+// system allows (it vanishes with the process); else it is named PATH.XXXXXX.scxtmp and marked in
+// use, and a later write into the folder removes such leftovers of dead runs.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    bool Begin(const std::string& path, std::string* error = nullptr);
+    // The new file's permission bits (default: as a new file gets them under the umask).
+    bool SetMode(unsigned mode);
+    bool Append(std::string_view bytes);
+    // Puts the content in place. `mustBeNew` refuses (EEXIST) when a file of that name appeared;
+    // `durable` flushes the file and the folder to disk first. The temporary is gone afterwards
+    // either way.
+    bool Commit(bool mustBeNew, bool durable, std::string* error = nullptr);
+
+private:
+    friend class LockedFile;
+    bool Finish(bool mustBeNew, bool durable, std::string* error);  // Commit, keeping the file open
+    bool Publish(bool mustBeNew, std::string* error);
+    void Discard();
+    int fd_ = -1;
+    std::string path_;
+    std::string tempName_;  // empty while the temporary has no name
+    bool failed_ = false;
+    int errno_ = 0;
+};
+
+// A file a run is about to write, claimed before the run's work and written at its end: an
+// existing file is held (read/write, denying others write access) for the whole run, so a second
+// run on it is refused at once ("in use"); a missing one is written only when no file of that name
+// appeared meanwhile.
+class WriteClaim {
+public:
+    bool Claim(const std::string& path, std::string* error = nullptr);
+    bool Write(std::string_view bytes, std::string* error = nullptr);
+    const std::string& Path() const { return path_; }
+    bool IsClaimed() const { return claimed_; }
+
+private:
+    LockedFile held_;
+    std::string path_;
+    bool claimed_ = false;
 };
 
 // Writes `bytes` to `path` all or nothing: a temporary file in the same folder, flushed, then

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/docs/file_ipt.h"
@@ -48,9 +49,11 @@ public:
 
     // Adds inspection results (file names in CheckOut/IPT, or paths), folding packages with the
     // list given (none: no folding). A file that cannot be added brings the question whether to
-    // stop: 0 when the user stops, else 1. Does not recount.
+    // stop: 0 when the user stops, else 1. Does not recount. With `added`, the names whose PC was
+    // added are listed there; with `failed`, those that did not load, each with the reason.
     int AddInspectionFiles(const std::vector<std::string>& names, const CFilePackage* packages,
-                           Prompter& prompter);
+                           Prompter& prompter, std::vector<std::string>* added = nullptr,
+                           std::vector<std::pair<std::string, std::string>>* failed = nullptr);
     // Adds one loaded inspection result (its software rows are sorted and folded in memory). 1.
     int AddIpt(CFileIPT& ipt);
     // Merges other result files (full paths) into this one; they stay as they are. A file that

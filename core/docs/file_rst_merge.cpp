@@ -16,11 +16,16 @@ LinkedSections CFileRST::Sections() {
 }
 
 int CFileRST::AddInspectionFiles(const std::vector<std::string>& names, const CFilePackage* packages,
-                                 Prompter& prompter) {
+                                 Prompter& prompter, std::vector<std::string>* added,
+                                 std::vector<std::pair<std::string, std::string>>* failed) {
     packages_ = packages ? std::make_unique<PackageSuits>(*packages) : nullptr;
     for (const auto& name : names) {
         CFileIPT ipt;
-        if (LoadInspectionResult(ipt, name) && AddIpt(ipt)) continue;
+        if (LoadInspectionResult(ipt, name) && AddIpt(ipt)) {
+            if (added) added->push_back(name);
+            continue;
+        }
+        if (failed) failed->emplace_back(name, ipt.LoadError());
         if (prompter.AskYesNo(Format("%s 파일을 취합할 수 없습니다. 중지하시겠습니까?", name.c_str())))
             return 0;
     }

@@ -1,11 +1,8 @@
 #include "hub/report/usage_report.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "core/folders.h"
 #include "core/export/html_text.h"
+#include "platform/file.h"
 
 namespace scx {
 
@@ -52,28 +49,26 @@ std::string WriteUsageReport(UsageReportKind kind, const CFileRST& result, const
     if (!dir.empty() && dir.back() != '/') dir += '/';
     if (!EnsureFolder(dir)) return {};
     std::string path = dir + std::string(UsageReportName(kind)) + ".html";
-    // The page goes to a file beside the target, slice by slice, and takes the report's name
-    // only when complete, so a failed write leaves the previous page in place. It is not flushed
-    // to disk: the page is made again from the result whenever it is wanted.
-    std::string part = path + ".part";
-    std::FILE* file = std::fopen(part.c_str(), "wb");
-    bool ok = file != nullptr;
+    // The page goes to a temporary of this run beside the target, slice by slice, and takes the
+    // report's name only when complete, so a failed write leaves the previous page in place and two
+    // runs into one folder never share a file. It is not flushed to disk: the page is made again
+    // from the result whenever it is wanted.
+    platform::FileReplacement file;
+    std::string error;
+    bool ok = file.Begin(path, &error);
     if (ok) {
         PageEncoder encoder;
         std::string bytes;
         PageOut out([&](std::string_view text) {
             bytes.clear();
             encoder.Append(bytes, text);
-            ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+            ok = ok && file.Append(bytes);
         });
         BuildPage(kind, result, flags, out);
-        ok = std::fclose(file) == 0 && ok;
-        ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
+        ok = file.Commit(false, false, &error);
     }
     if (!ok) {
-        std::string reason = std::strerror(errno);
-        if (file) std::remove(part.c_str());
-        prompter.ShowMessage(path + ": " + reason);
+        prompter.ShowMessage(path + ": " + error);
         return {};
     }
     return path;

@@ -4,7 +4,9 @@
 #include "core/docs/file_tls.h"
 #include "core/docs/table_order.h"
 #include "core/folders.h"
+#include "core/record_kinds.h"
 #include "core/text_util.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 
 namespace scx {
@@ -17,8 +19,8 @@ std::string PercentLabel(int index, int count) {
 }
 
 bool GoOnWithoutPackageFile(Prompter& prompter) {
-    std::string path = GetProgramFolder() + std::string(CheckListFileName(CheckListFile::Package));
-    if (platform::FileExists(path)) return true;
+    // A package file that does not load folds nothing, just like a missing one.
+    if (GetPackageList()) return true;
     return !prompter.AskYesNo(kAskStopWithoutPackages);
 }
 
@@ -29,11 +31,21 @@ AggregationOutcome RunAggregation(const AggregationRequest& request, const std::
     // Held for the whole run: the merges read it.
     std::shared_ptr<const CFilePackage> packages = request.usePackages ? GetPackageList() : nullptr;
 
+    // Claimed before the work: a run on a file that is held, or that is of another kind, stops here.
+    platform::WriteClaim target;
+    std::string reason = RefuseOtherRecordKind(request.targetPath, "tls");
+    if (!reason.empty() || !target.Claim(request.targetPath, &reason)) {
+        reporter.Status("저장실패");
+        reporter.TargetFailed(request.targetPath, reason);
+        return AggregationOutcome::SaveFailed;
+    }
+
     CFileTLS total(&prompter);
     total.SetPackageList(packages.get());
     total.Header().AddRowText("2", "\t");
 
     const int count = static_cast<int>(request.names.size());
+    int loaded = 0;
     for (int i = 1; i <= count; ++i) {
         if (runFlag.load() == 0) return AggregationOutcome::Cancelled;
         const std::string& name = request.names[i - 1];
@@ -41,16 +53,25 @@ AggregationOutcome RunAggregation(const AggregationRequest& request, const std::
         reporter.Progress(i, count, name);
         CFileIPT ipt;
         if (!LoadInspectionResult(ipt, name)) {
+            reporter.InputFailed(name, ipt.LoadError());
             prompter.ShowMessage("IPT open fail.");
             continue;
         }
+        ++loaded;
         if (!total.MergeIpt(ipt) &&
             prompter.AskYesNo(Format("%s 파일을 취합할 수 없습니다. 중지하시겠습니까?", name.c_str())))
             return AggregationOutcome::Stopped;
     }
-    SortSoftwareRows(total, "GUBUN", true, "COMPANY");
-    if (!total.SaveAs(request.targetPath, true)) {
+    // A total list of no PC would replace a good one with nothing.
+    if (loaded == 0) {
         reporter.Status("저장실패");
+        reporter.TargetFailed(request.targetPath, "no inspection result could be loaded; nothing was written");
+        return AggregationOutcome::NothingLoaded;
+    }
+    SortSoftwareRows(total, "GUBUN", true, "COMPANY");
+    if (!total.SaveInto(target, &reason)) {
+        reporter.Status("저장실패");
+        reporter.TargetFailed(request.targetPath, reason);
         return AggregationOutcome::SaveFailed;
     }
     reporter.Status("취합 완료");

@@ -19,6 +19,7 @@ enum class AggregationOutcome {
     Cancelled,   // the run flag was cleared before a file
     Stopped,     // a file could not be merged and the answer was to stop
     SaveFailed,  // the total list could not be written (an earlier file at the path stays)
+    NothingLoaded,  // no input could be loaded, so nothing was written
 };
 
 // The window's messages of the run: the dialog posts start to itself; its worker posts finished
@@ -54,6 +55,11 @@ public:
     // Before the run and after a good save, so the texts shown can be read: the window waits
     // kAggregationReadingPause here; scx and tests go straight on.
     virtual void HoldForReading() {}
+    // An input that could not be loaded, and why; the run goes on with the next one.
+    virtual void InputFailed(std::string_view name, std::string_view reason) = 0;
+    // The total list cannot be written to `path` (held by another program, a record file of
+    // another kind, no room, …).
+    virtual void TargetFailed(std::string_view path, std::string_view reason) = 0;
 };
 
 std::string CountLabel(int index, int count);    // "3/10"
@@ -62,11 +68,14 @@ std::string PercentLabel(int index, int count);  // "30.00%"
 inline constexpr std::string_view kAskStopWithoutPackages =
     "패키지 파일이 없습니다.\n패키지 파일이 없으면 패키징을 수행 할 수 없습니다.\n중지하시겠습니까?";
 
-// Before a run or an add: when package.dat is missing from the data folder, asks whether to stop.
-// True when the work should go on.
+// Before a run or an add: when package.dat of the data folder is missing or does not load, asks
+// whether to stop. True when the work should go on.
 bool GoOnWithoutPackageFile(Prompter& prompter);
 
-// Runs the aggregation. Nothing is written unless the outcome is Saved.
+// Runs the aggregation. Nothing is written unless the outcome is Saved (a failed save leaves any
+// earlier file in place). The target is held from the start of the run, so a second run on it is
+// refused at once. Each input that fails is reported with its reason (and "IPT open fail." is
+// shown, as the window always did); the others are merged; a run that loaded none writes nothing.
 AggregationOutcome RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
                                   AggregationReporter& reporter, Prompter& prompter);
 

@@ -1,13 +1,29 @@
 #include "hub/result/result_commands.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 #include "core/docs/table_order.h"
 #include "core/folders.h"
+#include "platform/file.h"
 #include "platform/folders.h"
 
 namespace scx {
+
+InspectionFileCheck CheckInspectionFiles(const std::vector<std::string>& paths) {
+    InspectionFileCheck check;
+    std::string folder = GetCheckOutFolder("IPT");
+    for (const auto& path : paths) {
+        std::string target = folder + GetFileNameOf(path);
+        if (!platform::FileExists(target)) {
+            check.fresh.push_back(path);
+            continue;
+        }
+        auto there = platform::ReadFileBytes(target);
+        auto chosen = platform::ReadFileBytes(path);
+        (there && chosen && *there == *chosen ? check.skipped : check.clashing).push_back(path);
+    }
+    return check;
+}
 
 InspectionFileMove MoveIntoInspectionFolder(const std::vector<std::string>& paths) {
     InspectionFileMove move;
@@ -15,17 +31,18 @@ InspectionFileMove MoveIntoInspectionFolder(const std::vector<std::string>& path
     EnsureFolder(folder);
     for (const auto& path : paths) {
         std::string target = folder + GetFileNameOf(path);
-        std::error_code error;
-        if (std::filesystem::exists(target, error)) {
-            move.skipped.push_back(path);
+        std::string error;
+        auto bytes = platform::ReadFileBytes(path, &error);
+        platform::FileReplacement copy;
+        if (!bytes || !copy.Begin(target, &error) || !copy.Append(*bytes) || !copy.Commit(true, true, &error)) {
+            move.failed.emplace_back(path, error.empty() ? platform::LastErrorText() : error);
             continue;
         }
-        // copy_file refuses an existing target: a file that appeared meanwhile is never replaced.
-        if (!std::filesystem::copy_file(path, target, error)) {
-            move.failed.push_back(path);
+        if (std::remove(path.c_str()) != 0) {
+            // Both copies are whole; the one in CheckOut/IPT counts.
+            move.failed.emplace_back(path, "copied into CheckOut/IPT but not removed: " + platform::LastErrorText());
             continue;
         }
-        std::filesystem::remove(path, error);
         move.moved.push_back(target);
     }
     return move;
@@ -34,11 +51,12 @@ InspectionFileMove MoveIntoInspectionFolder(const std::vector<std::string>& path
 void UpdatePcCount(CFileRST& result) { result.SetPcCount(result.UserInfo().GetRowCount()); }
 
 int AddInspectionResults(CFileRST& result, const std::vector<std::string>& paths,
-                         const CFilePackage* packages, Prompter& prompter) {
-    int added = result.AddInspectionFiles(paths, packages, prompter);
+                         const CFilePackage* packages, Prompter& prompter, std::vector<std::string>* added,
+                         std::vector<std::pair<std::string, std::string>>* failed) {
+    int completed = result.AddInspectionFiles(paths, packages, prompter, added, failed);
     SortSoftwareRows(result, "COMPANY", true, "PRODUCT");
     UpdatePcCount(result);
-    return added;
+    return completed;
 }
 
 int MergeResultFiles(CFileRST& result, const std::vector<std::string>& paths, Prompter& prompter) {

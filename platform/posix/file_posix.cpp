@@ -1,10 +1,13 @@
 #include "platform/file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <random>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -15,16 +18,18 @@ namespace {
 // Lock bytes far past the end of any record file; the locks never touch real content.
 constexpr off_t kWriterByte = 0x7FFFFFFF00LL;
 constexpr off_t kDenyWriteByte = kWriterByte + 1;
-constexpr const char* kSharingViolation = "the file is in use by another process";
 
-bool LockShared(int fd, off_t byte) {
+
+bool LockByte(int fd, off_t byte, short type) {
     struct flock fl {};
-    fl.l_type = F_RDLCK;
+    fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = byte;
     fl.l_len = 1;
     return fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
+
+bool LockShared(int fd, off_t byte) { return LockByte(fd, byte, F_RDLCK); }
 
 // True when another open file description holds a lock on `byte`.
 bool HeldByOthers(int fd, off_t byte) {
@@ -61,35 +66,50 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Temporary file beside `path`, filled and flushed, then renamed over it. `mode` is the new file's
-// permission; the folder is flushed too so the rename survives a crash.
-bool WriteAndRename(const std::string& path, std::string_view bytes, mode_t mode, std::string* error) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        SetError(error, LastErrorText());
+// A named temporary carries a lock on this byte while its run lives; a leftover without it is a
+// dead run's and may go.
+constexpr off_t kTempInUseByte = kWriterByte + 2;
+constexpr std::string_view kTempSuffix = ".scxtmp";
+constexpr std::string_view kAppearedMeanwhile = "another program wrote a file of that name meanwhile";
+
+// NAME.XXXXXX.scxtmp as FileReplacement makes them.
+bool IsTempName(std::string_view name) {
+    if (name.size() < 8 + kTempSuffix.size() || name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
         return false;
-    }
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    if (!ok) SetError(error, LastErrorText());
-    if (close(fd) != 0 && ok) {
-        SetError(error, LastErrorText());
-        ok = false;
-    }
-    if (ok && rename(tmp.c_str(), path.c_str()) != 0) {
-        SetError(error, LastErrorText());
-        ok = false;
-    }
-    if (!ok) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    int dir = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    std::string_view stem = name.substr(0, name.size() - kTempSuffix.size());
+    if (stem[stem.size() - 7] != '.') return false;
+    for (char c : stem.substr(stem.size() - 6))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
     return true;
+}
+
+// Removes the temporaries of dead runs from `folder`: our naming, our user, a regular file, and
+// no live run's mark (taken here exclusively while it is checked and removed).
+void RemoveDeadTemporaries(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const int dfd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTempName(entry->d_name)) continue;
+        int fd = openat(dfd, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {}, now {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            LockByte(fd, kTempInUseByte, F_WRLCK) &&
+            fstatat(dfd, entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino &&
+            now.st_dev == st.st_dev)
+            unlinkat(dfd, entry->d_name, 0);
+        close(fd);
+    }
+    closedir(dir);
+}
+
+std::string RandomTempName(const std::string& path) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = path + ".";
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    return name + std::string(kTempSuffix);
 }
 
 mode_t NewFileMode() {
@@ -138,7 +158,7 @@ bool LockedFile::Open(const std::string& path, Access access, Share share, std::
     if (ok && access == Access::ReadWrite && HeldByOthers(fd, kDenyWriteByte)) ok = false;
     if (ok && share == Share::DenyWrite && HeldByOthers(fd, kWriterByte)) ok = false;
     if (!ok) {
-        SetError(error, kSharingViolation);
+        SetError(error, std::string(kFileInUse));
         close(fd);
         return false;
     }
@@ -192,11 +212,20 @@ bool LockedFile::Replace(std::string_view bytes, std::string* error) {
     }
     struct stat st {};
     mode_t mode = fstat(fd_, &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
-    if (!WriteAndRename(path_, bytes, mode, error)) return false;
-    // Hold the new file before letting the old one go, so the file is never unguarded by us.
-    LockedFile fresh;
-    if (!fresh.Open(path_, access_, share_, error)) return false;
-    *this = std::move(fresh);
+    FileReplacement fresh;
+    if (!fresh.Begin(path_, error)) return false;
+    // The new file carries our marks before it takes the name, so it is never unguarded; the
+    // marks go with its open file description, which we keep.
+    bool marked = (access_ != Access::ReadWrite || LockShared(fresh.fd_, kWriterByte)) &&
+                  (share_ != Share::DenyWrite || LockShared(fresh.fd_, kDenyWriteByte));
+    if (!marked || !fresh.SetMode(mode)) {
+        SetError(error, LastErrorText());
+        return false;
+    }
+    // Once the new file has the name, the write is done: nothing after it can fail.
+    if (!fresh.Append(bytes) || !fresh.Finish(false, true, error)) return false;
+    close(fd_);
+    fd_ = std::exchange(fresh.fd_, -1);
     return true;
 }
 
@@ -226,11 +255,159 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         if (!isDir) mode = st.st_mode & 07777;
         close(fd);
         if (busy || isDir) {
-            SetError(error, busy ? kSharingViolation : std::strerror(EISDIR));
+            SetError(error, busy ? std::string(kFileInUse) : std::strerror(EISDIR));
             return false;
         }
     }
-    return WriteAndRename(path, bytes, mode, error);
+    FileReplacement fresh;
+    if (!fresh.Begin(path, error)) return false;
+    if (!fresh.SetMode(mode)) {
+        SetError(error, LastErrorText());
+        return false;
+    }
+    return fresh.Append(bytes) && fresh.Commit(false, true, error);
+}
+
+bool WriteClaim::Claim(const std::string& path, std::string* error) {
+    held_.Close();
+    path_ = path;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return claimed_ = true;
+    // Only a regular file is held (opening a pipe would wait for a writer).
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+        return claimed_ = false;
+    }
+    claimed_ = held_.Open(path, Access::ReadWrite, Share::DenyWrite, error);
+    return claimed_;
+}
+
+bool WriteClaim::Write(std::string_view bytes, std::string* error) {
+    if (!claimed_) {
+        SetError(error, std::strerror(EBADF));
+        return false;
+    }
+    if (held_.IsOpen()) return held_.Replace(bytes, error);
+    FileReplacement fresh;
+    return fresh.Begin(path_, error) && fresh.Append(bytes) && fresh.Commit(true, true, error);
+}
+
+FileReplacement::~FileReplacement() { Discard(); }
+
+void FileReplacement::Discard() {
+    if (!tempName_.empty()) unlink(tempName_.c_str());
+    tempName_.clear();
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+
+bool FileReplacement::Begin(const std::string& path, std::string* error) {
+    Discard();
+    path_ = path;
+    failed_ = false;
+    const std::string folder = FolderOf(path);
+    RemoveDeadTemporaries(folder);
+#ifdef O_TMPFILE
+    // An unnamed file is named later through /proc, so it is used only where /proc is there.
+    if (access("/proc/self/fd", X_OK) == 0) {
+        fd_ = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd_ >= 0) {
+            fchmod(fd_, NewFileMode());
+            return true;
+        }
+    }
+#endif
+    // Named: marked in use at once. A cleaner that removed the name before the mark leaves the
+    // file unlinked, so the name is checked after marking and another one taken.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = path + ".XXXXXX" + std::string(kTempSuffix);
+        int fd = mkostemps(name.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
+        if (fd < 0) break;
+        struct stat st {};
+        if (LockShared(fd, kTempInUseByte) && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            fchmod(fd, NewFileMode());
+            fd_ = fd;
+            tempName_ = std::move(name);
+            return true;
+        }
+        close(fd);
+    }
+    SetError(error, LastErrorText());
+    return false;
+}
+
+bool FileReplacement::SetMode(unsigned mode) { return fd_ >= 0 && fchmod(fd_, static_cast<mode_t>(mode)) == 0; }
+
+bool FileReplacement::Append(std::string_view bytes) {
+    if (fd_ < 0 || failed_) return false;
+    if (!WriteAll(fd_, bytes)) {
+        failed_ = true;
+        errno_ = errno;
+    }
+    return !failed_;
+}
+
+bool FileReplacement::Commit(bool mustBeNew, bool durable, std::string* error) {
+    bool ok = Finish(mustBeNew, durable, error);
+    Discard();
+    return ok;
+}
+
+bool FileReplacement::Finish(bool mustBeNew, bool durable, std::string* error) {
+    if (fd_ >= 0 && !failed_ && durable && fsync(fd_) != 0) {
+        failed_ = true;
+        errno_ = errno;
+    }
+    if (!Publish(mustBeNew, error)) return false;
+    if (durable) {
+        int dir = open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            fsync(dir);
+            close(dir);
+        }
+    }
+    return true;
+}
+
+// Gives the temporary the target's name; the open file stays ours (Replace keeps it).
+bool FileReplacement::Publish(bool mustBeNew, std::string* error) {
+    if (fd_ < 0 || failed_) {
+        SetError(error, std::strerror(fd_ < 0 ? EBADF : errno_));
+        return false;
+    }
+    if (tempName_.empty()) {
+        // An unnamed file gets its name through /proc: the target's at once when it must be new,
+        // else a temporary name first (same file, so its marks stay), renamed over the target.
+        std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        if (mustBeNew) {
+            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+            SetError(error, errno == EEXIST ? std::string(kAppearedMeanwhile) : LastErrorText());
+            return false;
+        }
+        if (!LockShared(fd_, kTempInUseByte)) {
+            SetError(error, LastErrorText());
+            return false;
+        }
+        for (int attempt = 0; attempt < 100 && tempName_.empty(); ++attempt) {
+            std::string name = RandomTempName(path_);
+            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                tempName_ = std::move(name);
+            else if (errno != EEXIST)
+                break;
+        }
+        if (tempName_.empty()) {
+            SetError(error, LastErrorText());
+            return false;
+        }
+    }
+    bool ok = mustBeNew ? link(tempName_.c_str(), path_.c_str()) == 0 : rename(tempName_.c_str(), path_.c_str()) == 0;
+    if (!ok) {
+        SetError(error, mustBeNew && errno == EEXIST ? std::string(kAppearedMeanwhile) : LastErrorText());
+        return false;
+    }
+    if (mustBeNew) unlink(tempName_.c_str());
+    tempName_.clear();
+    return true;
 }
 
 }  // namespace scx::platform

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/db/checklist_database.h"
@@ -21,9 +27,18 @@ struct Recorder : AggregationReporter {
     void Progress(int index, int count, std::string_view name) override {
         events.push_back(CountLabel(index, count) + " " + PercentLabel(index, count) + " " + std::string(name));
         if (index == stopAt && flag) flag->store(0);
+        if (index == 1 && onFirst) onFirst();
+    }
+    void InputFailed(std::string_view name, std::string_view reason) override {
+        failures.push_back(std::string(name) + ": " + std::string(reason));
+    }
+    void TargetFailed(std::string_view path, std::string_view reason) override {
+        failures.push_back(std::string(path) + ": " + std::string(reason));
     }
     void HoldForReading() override { events.push_back("(hold)"); }
     std::vector<std::string> events;
+    std::vector<std::string> failures;
+    std::function<void()> onFirst;
     int stopAt = 0;
     std::atomic<int>* flag = nullptr;
 };
@@ -99,6 +114,7 @@ TEST(AggregationRun, AnUnreadableFileIsReportedAndSkipped) {
     f.request.names = {"pc1.ipt", "bad.ipt", "pc2.ipt"};
     EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::Saved);
     EXPECT_EQ(f.prompter.shown, (std::vector<std::string>{"IPT open fail."}));
+    EXPECT_EQ(f.reporter.failures, (std::vector<std::string>{"bad.ipt: the file is empty"}));
     CFileTLS total;
     ASSERT_EQ(total.Load(f.request.targetPath, true), 1);
     EXPECT_EQ(total.UserInfo().GetRowCount(), 2);
@@ -140,4 +156,135 @@ TEST(AggregationRun, AFailedSaveIsReported) {
     EXPECT_EQ(f.reporter.events.back(), "저장실패");
     ASSERT_EQ(f.prompter.shown.size(), 1u);
     EXPECT_EQ(f.prompter.shown[0].rfind("MAKE TLS FAIL.", 0), 0u);
+}
+
+// Every kind of input that cannot be loaded is named with a reason; a run that loaded nothing
+// writes nothing, so a good total list is never replaced by an empty one.
+TEST(AggregationRun, InputsThatCannotBeLoadedAreNamedAndNothingIsWrittenFromNone) {
+    Fixture f;
+    const std::string folder = GetCheckOutFolder("IPT");
+    std::string good = test::ReadBytes(folder + "pc1.ipt");
+    int fifoWriter = -1;
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        bool needsNonRoot = false;
+    } cases[] = {
+        {"empty.ipt", [](const std::string& p) { test::WriteBytes(p, ""); }},
+        {"random.ipt", [](const std::string& p) { test::WriteBytes(p, std::string("\x93\x01zq\xff\x00\x7f", 7)); }},
+        {"truncated.ipt", [&](const std::string& p) { test::WriteBytes(p, good.substr(0, good.size() / 2)); }},
+        {"wrong-marker.ipt",
+         [](const std::string& p) {
+             test::WriteRecordFile(p, test::RecordText({{"#HEADR", {"0"}}, {"#USERINFO", {}}, {"#SWLIST", {}}}));
+         }},
+        {"folder.ipt", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        // A writer keeps the pipe open, so opening it cannot wait for one.
+        {"fifo.ipt",
+         [&](const std::string& p) {
+             mkfifo(p.c_str(), 0600);
+             fifoWriter = open(p.c_str(), O_RDWR | O_NONBLOCK);
+         }},
+        {"unreadable.ipt",
+         [&](const std::string& p) {
+             test::WriteBytes(p, good);
+             chmod(p.c_str(), 0);
+         },
+         true},
+        {"missing.ipt", [](const std::string&) {}},
+    };
+    for (const auto& c : cases) {
+        if (c.needsNonRoot && geteuid() == 0) continue;  // root reads a mode-000 file
+        SCOPED_TRACE(c.name);
+        c.make(folder + c.name);
+        test::WriteBytes(f.request.targetPath, "previous total list");
+        Recorder alone;
+        test::ScriptedPrompter prompter;
+        f.request.names = {c.name};
+        EXPECT_EQ(RunAggregation(f.request, f.running, alone, prompter), AggregationOutcome::NothingLoaded);
+        ASSERT_EQ(alone.failures.size(), 2u);
+        EXPECT_EQ(alone.failures[0].rfind(c.name + ": ", 0), 0u);
+        EXPECT_GT(alone.failures[0].size(), c.name.size() + 2);
+        EXPECT_EQ(alone.failures[1], f.request.targetPath + ": no inspection result could be loaded; nothing was written");
+        EXPECT_EQ(prompter.shown, (std::vector<std::string>{"IPT open fail."}));
+        EXPECT_EQ(test::ReadBytes(f.request.targetPath), "previous total list");
+
+        // Beside a good one: the good one is saved and the bad one still named.
+        Recorder mixed;
+        f.request.names = {c.name, "pc2.ipt"};
+        EXPECT_EQ(RunAggregation(f.request, f.running, mixed, prompter), AggregationOutcome::Saved);
+        ASSERT_EQ(mixed.failures.size(), 1u);
+        EXPECT_EQ(mixed.failures[0], alone.failures[0]);
+        CFileTLS total;
+        ASSERT_EQ(total.Load(f.request.targetPath, true), 1);
+        EXPECT_EQ(total.UserInfo().GetRowCount(), 1);
+    }
+    if (fifoWriter >= 0) close(fifoWriter);
+}
+
+// The target is held from the start of the run: a run on a file that another holds stops at once,
+// and a file of that name that appears during the run is not overwritten.
+TEST(AggregationRun, TheTargetIsClaimedBeforeTheWork) {
+    Fixture f;
+    f.request.names = {"pc1.ipt", "pc2.ipt"};
+    test::WriteBytes(f.request.targetPath, "previous");
+    {
+        platform::LockedFile other;
+        ASSERT_TRUE(other.Open(f.request.targetPath, platform::Access::ReadWrite, platform::Share::DenyWrite));
+        EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::SaveFailed);
+        EXPECT_EQ(f.reporter.failures,
+                  (std::vector<std::string>{f.request.targetPath + ": in use by another program"}));
+        EXPECT_EQ(f.reporter.events.back(), "저장실패");
+    }
+    EXPECT_EQ(test::ReadBytes(f.request.targetPath), "previous");
+
+    // Held by a run, the file refuses a second writer for as long as the run lasts.
+    Recorder first;
+    std::string secondError;
+    first.onFirst = [&] {
+        EXPECT_FALSE(platform::WriteFileAtomically(f.request.targetPath, "second", &secondError));
+    };
+    EXPECT_EQ(RunAggregation(f.request, f.running, first, f.prompter), AggregationOutcome::Saved);
+    EXPECT_EQ(secondError, "in use by another program");
+
+    // A missing target that another writer creates meanwhile stays theirs.
+    std::filesystem::remove(f.request.targetPath);
+    Recorder late;
+    late.onFirst = [&] { test::WriteBytes(f.request.targetPath, "theirs"); };
+    EXPECT_EQ(RunAggregation(f.request, f.running, late, f.prompter), AggregationOutcome::SaveFailed);
+    EXPECT_EQ(test::ReadBytes(f.request.targetPath), "theirs");
+    EXPECT_EQ(late.failures, (std::vector<std::string>{f.request.targetPath +
+                                                        ": another program wrote a file of that name meanwhile"}));
+}
+
+// A total list is never written over a record file of another kind.
+TEST(AggregationRun, RefusesToWriteOverAnotherKindOfRecordFile) {
+    Fixture f;
+    f.request.names = {"pc1.ipt"};
+    f.request.targetPath = GetCheckOutFolder("IPT") + "pc2.ipt";
+    std::string before = test::ReadBytes(f.request.targetPath);
+    EXPECT_EQ(RunAggregation(f.request, f.running, f.reporter, f.prompter), AggregationOutcome::SaveFailed);
+    EXPECT_EQ(f.reporter.failures,
+              (std::vector<std::string>{f.request.targetPath + ": holds a .ipt file; a .tls file is not written over it"}));
+    EXPECT_EQ(test::ReadBytes(f.request.targetPath), before);
+
+    // Nor over what is no file: a folder, or a pipe (which is never opened, so nothing waits).
+    std::filesystem::create_directory(f.home.File("folder.tls"));
+    mkfifo(f.home.File("pipe.tls").c_str(), 0600);
+    for (const char* target : {"folder.tls", "pipe.tls"}) {
+        Recorder refused;
+        f.request.targetPath = f.home.File(target);
+        EXPECT_EQ(RunAggregation(f.request, f.running, refused, f.prompter), AggregationOutcome::SaveFailed);
+        EXPECT_EQ(refused.failures.size(), 1u) << target;
+    }
+}
+
+// A package file that does not load folds nothing, so it brings the same question as a missing one.
+TEST(AggregationRun, AnUnreadablePackageFileAsksLikeAMissingOne) {
+    Fixture f;
+    test::WriteBytes(GetProgramFolder() + "package.dat", "not a record file");
+    ReleaseCheckListDatabase();
+    test::ScriptedPrompter stop({Answer::Yes});
+    EXPECT_FALSE(GoOnWithoutPackageFile(stop));
+    EXPECT_EQ(stop.shown, (std::vector<std::string>{std::string(kAskStopWithoutPackages)}));
+    ReleaseCheckListDatabase();
 }

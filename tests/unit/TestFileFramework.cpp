@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include "core/codec.h"
@@ -201,4 +202,43 @@ TEST(FileFramework, ReadOnlyClassesCloseTheFileAndRefuseToWrite) {
     EXPECT_EQ(a.ResetTable("#ROWS", true), nullptr);
     EXPECT_EQ(a.GetTable("#ROWS"), a.rows);
     EXPECT_EQ(a.GetTable("#rows"), nullptr);
+}
+
+// What Load passes over is told with the file and line, and the first save over such a file keeps
+// the previous one as NAME.bak, since the save drops those lines for good.
+TEST(FileFramework, PassedOverLinesAreToldAndTheirFileKeptBeforeASave) {
+    test::TempHome home;
+    std::vector<std::string> warnings;
+    CFileFramework::SetWarningSink([&](const std::string& text) { warnings.push_back(text); });
+    std::string path = home.File("f.rst");
+    std::string before = Sample("#HEADER_START\r\n1\r\n#HEADER_END\r\n"
+                                "#ROWS_START\r\n1\tWord\t2.0\r\n#ROWS_END\r\n"
+                                "#ROWS_START\r\n5\tNote\t1\r\n3\tPaint\t1\textra\r\n#ROWS_END\r\n");
+    test::WriteBytes(path, before);
+    {
+        CFileSample f;
+        ASSERT_EQ(f.Load(path, true), 1);
+        EXPECT_EQ(f.SkippedLines(), 2);
+        EXPECT_EQ(warnings, (std::vector<std::string>{
+                                path + ": line 7: #ROWS occurs again; the earlier one is passed over",
+                                path + ": line 9 skipped: it does not fit #ROWS (4 values, not 3)"}));
+        warnings.clear();
+        ASSERT_EQ(f.Save(), 1);
+        EXPECT_EQ(test::ReadBytes(path + ".bak"), before);
+        EXPECT_EQ(warnings, (std::vector<std::string>{path + ": lines were passed over; the previous file is kept as " +
+                                                      path + ".bak"}));
+        // The saved file has nothing more to lose: a second save leaves the backup alone.
+        f.rows->AddRowText("6\tPad\t2", "\t");
+        ASSERT_EQ(f.Save(), 1);
+        EXPECT_EQ(test::ReadBytes(path + ".bak"), before);
+    }
+    // A clean file makes no backup.
+    warnings.clear();
+    test::WriteBytes(home.File("clean.rst"), Sample("#HEADER_START\r\n1\r\n#HEADER_END\r\n#ROWS_START\r\n#ROWS_END\r\n"));
+    CFileSample clean;
+    ASSERT_EQ(clean.Load(home.File("clean.rst"), true), 1);
+    ASSERT_EQ(clean.Save(), 1);
+    EXPECT_FALSE(std::filesystem::exists(home.File("clean.rst.bak")));
+    EXPECT_TRUE(warnings.empty());
+    CFileFramework::SetWarningSink(nullptr);
 }

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "platform/file.h"
 #include "tests/support/temp_home.h"
 
@@ -88,4 +96,109 @@ TEST(LockedFile, ReplaceKeepsHoldingAndAtomicWriteRespectsHolders) {
     LockedFile missing;
     EXPECT_FALSE(missing.Open(home.File("nope"), Access::Read, Share::DenyNone, &error));
     EXPECT_FALSE(missing.Open(home.Path(), Access::Read, Share::DenyNone, &error));  // a folder
+}
+
+namespace {
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// Another process opening the file over and over never makes a held file's save fail: the new
+// file carries the holder's marks before it takes the name (a save that worked was once reported
+// as failed when an opener came between the rename and the re-open).
+TEST(LockedFile, ReplaceIsNeverBeatenByAnotherOpener) {
+    test::TempHome home;
+    std::string path = home.File("held.rst");
+    test::WriteBytes(path, "0");
+    LockedFile held;
+    ASSERT_TRUE(held.Open(path, Access::ReadWrite, Share::DenyWrite));
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(stop[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        char byte;
+        while (read(stop[0], &byte, 1) < 0) {
+            LockedFile intruder;
+            intruder.Open(path, Access::ReadWrite, Share::DenyWrite);
+        }
+        _exit(0);
+    }
+    close(stop[0]);
+    int failures = 0;
+    for (int i = 1; i <= 300; ++i) failures += held.Replace(std::to_string(i)) ? 0 : 1;
+    ASSERT_EQ(write(stop[1], "x", 1), 1);
+    close(stop[1]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(test::ReadBytes(path), "300");
+    EXPECT_TRUE(platform::IsFileHeld(path));
+}
+
+// A replacement in progress leaves no name in the folder (or one only its run may remove); two at
+// once for one target never mix their bytes; an abandoned one leaves nothing.
+TEST(LockedFile, ReplacementsUseTemporariesOfTheirOwn) {
+    test::TempHome home;
+    std::string path = home.File("page.html");
+    test::WriteBytes(path, "old");
+    auto before = FolderEntries(home.Path());
+    {
+        platform::FileReplacement first, second, abandoned;
+        ASSERT_TRUE(first.Begin(path));
+        ASSERT_TRUE(second.Begin(path));
+        ASSERT_TRUE(abandoned.Begin(path));
+        ASSERT_TRUE(first.Append(std::string(5000, 'a')));
+        ASSERT_TRUE(second.Append(std::string(3000, 'b')));
+        ASSERT_TRUE(abandoned.Append("never"));
+        ASSERT_TRUE(first.Append(std::string(5000, 'a')));
+        ASSERT_TRUE(second.Commit(false, false));
+        EXPECT_EQ(test::ReadBytes(path), std::string(3000, 'b'));
+        ASSERT_TRUE(first.Commit(false, true));
+        EXPECT_EQ(test::ReadBytes(path), std::string(10000, 'a'));
+    }
+    EXPECT_EQ(FolderEntries(home.Path()), before);
+    // A file that must be new is not put over one that appeared meanwhile.
+    platform::FileReplacement late;
+    ASSERT_TRUE(late.Begin(home.File("new.tls")));
+    test::WriteBytes(home.File("new.tls"), "first");
+    ASSERT_TRUE(late.Append("second"));
+    std::string error;
+    EXPECT_FALSE(late.Commit(true, true, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(test::ReadBytes(home.File("new.tls")), "first");
+    EXPECT_EQ(FolderEntries(home.Path()), (std::vector<std::string>{"new.tls", "page.html"}));
+}
+
+// Temporaries that a killed run left under our naming go with the next write into their folder;
+// a live run's temporary, files of other names and other kinds of entry stay.
+TEST(LockedFile, AWriteRemovesTheTemporariesOfDeadRuns) {
+    test::TempHome home;
+    test::WriteBytes(home.File("demo.tls.Ab12Cd.scxtmp"), std::string(1000, 'x'));  // a killed run's
+    test::WriteBytes(home.File("live.tls.Zz9Yy8.scxtmp"), "busy");
+    test::WriteBytes(home.File("demo.tls.Ab12Cd"), "not our naming");
+    test::WriteBytes(home.File("notes.scxtmp"), "not our naming");
+    std::filesystem::create_directory(home.File("dir.tls.Qq1Ww2.scxtmp"));
+    // A live run marks its temporary in use (a shared lock on its mark byte) for as long as it runs.
+    int live = open(home.File("live.tls.Zz9Yy8.scxtmp").c_str(), O_RDWR);
+    ASSERT_GE(live, 0);
+    struct flock mark {};
+    mark.l_type = F_RDLCK;
+    mark.l_whence = SEEK_SET;
+    mark.l_start = 0x7FFFFFFF02LL;
+    mark.l_len = 1;
+    ASSERT_EQ(fcntl(live, F_OFD_SETLK, &mark), 0);
+
+    ASSERT_TRUE(platform::WriteFileAtomically(home.File("demo.tls"), "saved"));
+    EXPECT_EQ(FolderEntries(home.Path()),
+              (std::vector<std::string>{"demo.tls", "demo.tls.Ab12Cd", "dir.tls.Qq1Ww2.scxtmp",
+                                        "live.tls.Zz9Yy8.scxtmp", "notes.scxtmp"}));
+    close(live);
 }

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "core/codec.h"
 #include "core/docs/file_tls.h"
@@ -78,31 +82,67 @@ TEST(ResultCreation, CopiesPcsMarkedSoftwareAndTheirRecordsWithLicenceCounts) {
     EXPECT_EQ(back.BuildFileBytes(), result.BuildFileBytes());
 }
 
-TEST(ResultCreation, AddingMovesFilesIntoTheInspectionFolderOnce) {
+TEST(ResultCreation, OnlyAddedFilesMoveAndAClashingNameIsToldApart) {
     test::TempHome home;
     EnsureFolder(home.File("chosen"));
     std::string chosen = home.File("chosen/p1.ipt");
+    std::string junk = home.File("chosen/junk.ipt");
     test::WriteRecordFile(chosen, test::IptText("p1", "0", {{.dbId = "1"}}));
+    test::WriteBytes(junk, "not a record file");
     test::WriteRecordFile(GetProgramFolder() + "r.rst",
                           test::RecordText({{"#HEADER", {"2"}}, {"#BASEINFO", {}}, {"#USERINFO", {}},
                                             {"#SWLIST", {}}, {"#PCHISTORY", {}}}));
     CFileRST result;
     ASSERT_EQ(result.Load(GetProgramFolder() + "r.rst", true), 1);
-    InspectionFileMove move = MoveIntoInspectionFolder({chosen});
+    InspectionFileCheck check = CheckInspectionFiles({chosen, junk});
+    EXPECT_EQ(check.fresh, (std::vector<std::string>{chosen, junk}));
+    test::ScriptedPrompter prompter;
+    std::vector<std::string> added;
+    std::vector<std::pair<std::string, std::string>> failed;
+    EXPECT_EQ(AddInspectionResults(result, check.fresh, nullptr, prompter, &added, &failed), 1);
+    EXPECT_EQ(added, (std::vector<std::string>{chosen}));
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].first, junk);
+    EXPECT_EQ(result.BaseInfo().GetCell(0, "PC_COUNT"), "1");
+    // Only what was added moves; the file that did not load stays where it was.
+    InspectionFileMove move = MoveIntoInspectionFolder(added);
     EXPECT_EQ(move.moved, (std::vector<std::string>{GetCheckOutFolder("IPT") + "p1.ipt"}));
     EXPECT_FALSE(platform::FileExists(chosen));
-    test::ScriptedPrompter prompter;
-    EXPECT_EQ(AddInspectionResults(result, move.moved, nullptr, prompter), 1);
-    EXPECT_EQ(result.BaseInfo().GetCell(0, "PC_COUNT"), "1");
+    EXPECT_TRUE(platform::FileExists(junk));
+    EXPECT_FALSE(platform::FileExists(GetCheckOutFolder("IPT") + "junk.ipt"));
 
-    // The same file chosen again: a file of that name is there, so nothing moves or is added.
+    // Chosen again: the same file is skipped; another file of that name is told apart.
     test::WriteRecordFile(chosen, test::IptText("p1", "0", {{.dbId = "1"}}));
-    move = MoveIntoInspectionFolder({chosen, home.File("chosen/none.ipt")});
+    std::string other = home.File("other/p1.ipt");
+    EnsureFolder(home.File("other"));
+    test::WriteRecordFile(other, test::IptText("someone else", "0", {{.dbId = "2"}}));
+    check = CheckInspectionFiles({chosen, other});
+    EXPECT_TRUE(check.fresh.empty());
+    EXPECT_EQ(check.skipped, (std::vector<std::string>{chosen}));
+    EXPECT_EQ(check.clashing, (std::vector<std::string>{other}));
+}
+
+// A copy that cannot be finished (a full disk, here a file size limit) leaves no partial file in
+// CheckOut/IPT, so a later add of that name is not taken for "already there"; the chosen file stays.
+TEST(ResultCreation, AFailedMoveLeavesNoPartialCopy) {
+    test::TempHome home;
+    EnsureFolder(home.File("chosen"));
+    std::string chosen = home.File("chosen/big.ipt");
+    test::WriteBytes(chosen, std::string(64 * 1024, 'x'));
+    EnsureFolder(GetCheckOutFolder("IPT"));
+    struct rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    InspectionFileMove move = MoveIntoInspectionFolder({chosen});
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
     EXPECT_TRUE(move.moved.empty());
-    EXPECT_EQ(move.skipped, (std::vector<std::string>{chosen}));
-    EXPECT_EQ(move.failed, (std::vector<std::string>{home.File("chosen/none.ipt")}));
-    EXPECT_TRUE(platform::FileExists(chosen));
-    EXPECT_EQ(AddInspectionResults(result, move.moved, nullptr, prompter), 1);
-    EXPECT_EQ(result.UserInfo().GetRowCount(), 1);
-    EXPECT_TRUE(prompter.shown.empty());
+    ASSERT_EQ(move.failed.size(), 1u);
+    EXPECT_EQ(move.failed[0].first, chosen);
+    EXPECT_TRUE(std::filesystem::is_empty(GetCheckOutFolder("IPT")));
+    EXPECT_EQ(test::ReadBytes(chosen).size(), 64u * 1024);
+    EXPECT_EQ(CheckInspectionFiles({chosen}).fresh, (std::vector<std::string>{chosen}));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/docs/file_rst.h"
 #include "platform/codepage.h"
@@ -205,6 +206,25 @@ TEST(TestUsageReport, WritesCodePage949FilesUnderFixedNames) {
                                home.File("ro")),
               "");
     EXPECT_EQ(prompter.shown.size(), 1u);
+}
+
+// Each run writes a temporary of its own: a file under the name runs once shared (another run's
+// page, or a link planted there) is neither written through nor taken for the page.
+TEST(TestUsageReport, ARunNeverWritesThroughAFixedTemporaryName) {
+    test::TempHome home;
+    auto result = Result(home, {}, {Sw(1, "한글", "0", "1")}, {});
+    test::ScriptedPrompter prompter;
+    std::string folder = home.File("out");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    test::WriteBytes(home.File("victim"), "another run's page");
+    ASSERT_EQ(::symlink(home.File("victim").c_str(), (folder + "/SW별 사용현황.html.part").c_str()), 0);
+    std::string path = WriteUsageReport(UsageReportKind::kSoftware, *result, Flags(UsageReportKind::kSoftware),
+                                        prompter, folder);
+    ASSERT_EQ(path, folder + "/SW별 사용현황.html");
+    EXPECT_EQ(test::ReadBytes(home.File("victim")), "another run's page");
+    EXPECT_EQ(platform::Utf8FromCp949(test::ReadBytes(path)),
+              BuildUsageReportPage(UsageReportKind::kSoftware, *result, Flags(UsageReportKind::kSoftware)));
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 }  // namespace
