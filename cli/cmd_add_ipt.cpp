@@ -44,7 +44,7 @@ public:
 
         CFileRST result;
         std::string path = DocumentPath(pos[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, CannotReadText(path, "a result", result));
         std::shared_ptr<const CFilePackage> packages;
         if (!args.Has("--no-packages")) {
             packages = GetPackageList();
@@ -57,7 +57,7 @@ public:
             std::cerr << file << ": skipped, a file of that name is already in CheckOut/IPT\n";
         for (const auto& file : move.failed) std::cerr << file << ": cannot be moved into CheckOut/IPT\n";
         int completed = AddInspectionResults(result, move.moved, packages.get(), prompter);
-        if (!result.Save()) return Failure(*this, "cannot write " + path);
+        if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << move.moved.size() << " added, " << result.UserInfo().GetRowCount()
                   << " PCs, " << result.SwList().GetRowCount() << " software\n";
         return completed ? kExitOk : Failure(*this, "stopped; the files added before were saved");

@@ -41,7 +41,7 @@ public:
 
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, CannotReadText(path, "a result", result));
         int count = kind == InstallExportKind::kPerSoftware ? result.SwList().GetRowCount()
                                                              : result.UserInfo().GetRowCount();
         std::vector<int> rows(static_cast<size_t>(count));

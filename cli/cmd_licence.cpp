@@ -59,7 +59,7 @@ public:
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one RST");
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, CannotReadText(path, "a result", result));
 
         // Every entry is checked before any is stored, so a mistyped one changes nothing.
         std::vector<std::pair<int, long long>> entries;
@@ -87,7 +87,7 @@ public:
         for (const auto& [row, count] : entries)
             if (SetLicenceCount(result, row, count) < count)
                 std::cerr << (*result.SwList().GetRow(row))[kSwProduct] << ": " << kLicenceClampedMessage << "\n";
-        if (!entries.empty() && !result.Save()) return Failure(*this, "cannot write " + path);
+        if (!entries.empty() && !result.Save()) return Failure(*this, CannotWriteText(path, result));
         PrintCounts(result);
         return kExitOk;
     }

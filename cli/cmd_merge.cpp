@@ -34,7 +34,7 @@ public:
 
         CFileRST result;
         std::string path = DocumentPath(pos[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, CannotReadText(path, "a result", result));
         std::vector<std::string> others;
         for (size_t i = 1; i < pos.size(); ++i) others.push_back(AbsolutePath(pos[i]));
         int completed = MergeResultFiles(result, others, prompter);

@@ -43,7 +43,7 @@ public:
 
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, path + ": cannot be read as a result");
+        if (!result.Load(path, true)) return Failure(*this, CannotReadText(path, "a result", result));
         TerminalPrompter prompter(TerminalPrompter::Mode::AlwaysNo);
         std::string folder = args.Value("-o") ? AbsolutePath(*args.Value("-o")) : std::string();
         std::string written = WriteUsageReport(kind, result, layout.flags, prompter, folder);

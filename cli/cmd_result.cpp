@@ -34,7 +34,7 @@ public:
 
         CFileTLS total;
         std::string path = DocumentPath(args.Positionals()[0], "TLS");
-        if (!total.Load(path, true)) return Failure(*this, path + ": cannot be read as a total list");
+        if (!total.Load(path, true)) return Failure(*this, CannotReadText(path, "a total list", total));
 
         std::vector<int> marked;
         std::string mark = args.Value("--mark").value_or("default");
@@ -57,7 +57,7 @@ public:
         InitNewResult(result);
         FillResultFromTotalList(total, marked, result);
         std::string target = AbsolutePath(*out);
-        if (!result.SaveAs(target, true)) return Failure(*this, "cannot write " + target);
+        if (!result.SaveAs(target, true)) return Failure(*this, CannotWriteText(target, result));
         std::cout << target << ": " << result.UserInfo().GetRowCount() << " PCs, "
                   << result.SwList().GetRowCount() << " software, " << result.PcHistory().GetRowCount()
                   << " install records\n";

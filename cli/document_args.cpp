@@ -19,4 +19,16 @@ std::string DocumentPath(const std::string& argument, std::string_view sub) {
     return GetCheckOutFolder(sub) + argument;
 }
 
+std::string CannotReadText(const std::string& path, std::string_view kind, const CFileFramework& file) {
+    std::string text = path + ": cannot be read as " + std::string(kind);
+    if (!file.LastError().empty()) text += " (" + file.LastError() + ")";
+    return text;
+}
+
+std::string CannotWriteText(const std::string& path, const CFileFramework& file) {
+    std::string text = "cannot write " + path;
+    if (!file.LastError().empty()) text += ": " + file.LastError();
+    return text;
+}
+
 }  // namespace scx::cli

@@ -52,6 +52,9 @@ public:
     static std::string EndMarker(std::string_view name) { return std::string(name) + "_END"; }
 
     const std::string& GetPath() const { return path_; }
+    // Why the last Load, Save or SaveAs failed: the system's reason ("Permission denied", "not a
+    // regular file") or that the file is not a record file of this kind.
+    const std::string& LastError() const { return lastError_; }
     bool IsFileOpen() const { return file_.IsOpen(); }
     const std::vector<std::unique_ptr<CTable>>& Tables() const { return tables_; }
     // The default folder of this class, with a trailing "/".
@@ -100,6 +103,7 @@ private:
     FileClassParams params_;
     std::vector<std::unique_ptr<CTable>> tables_;
     SkipObserver skipObserver_;
+    std::string lastError_;
 };
 
 }  // namespace scx

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/file.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unprivileged.h"
 
 using namespace scx;
 using platform::Access;
@@ -89,3 +91,21 @@ TEST(LockedFile, ReplaceKeepsHoldingAndAtomicWriteRespectsHolders) {
     EXPECT_FALSE(missing.Open(home.File("nope"), Access::Read, Share::DenyNone, &error));
     EXPECT_FALSE(missing.Open(home.Path(), Access::Read, Share::DenyNone, &error));  // a folder
 }
+
+// A file we may only read (mode 0444 here; a read-only medium or another user's file alike) opens
+// for reading also when write access was asked for; writing it back fails with the reason and
+// leaves it as it was, even though its folder would allow a rename over it.
+TEST(LockedFile, ReadOnlyFileIsReadAndNotReplaced) {
+    test::TempHome home;
+    std::string path = home.File("f");
+    test::WriteBytes(path, "data");
+    chmod(path.c_str(), 0444);
+    EXPECT_TRUE(test::RunUnprivileged(home.Path(), [&] {
+        LockedFile file;
+        std::string error;
+        if (!file.Open(path, Access::ReadWrite, Share::DenyWrite, &error) || file.ReadAll() != "data") return false;
+        if (!platform::IsFileHeld(path)) return false;  // its deny-write rule still protects it
+        return !file.Replace("new", &error) && error == "Permission denied" && test::ReadBytes(path) == "data";
+    }));
+}
+
