@@ -26,8 +26,9 @@ public:
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;
 
-    // Opens an existing file. Fails with a text in `error` when the file is missing, unreadable or
-    // held by someone whose sharing rule conflicts with this open. ReadWrite on a file that may only be
+    // Opens an existing regular file (a FIFO or device is refused without waiting on it). Fails
+    // with a text in `error` when the file is missing, unreadable, not a regular file or held by
+    // someone whose sharing rule conflicts with this open. ReadWrite on a file that may only be
     // read opens it for reading; Replace then fails with the reason ("Permission denied",
     // "Read-only file system").
     bool Open(const std::string& path, Access access, Share share, std::string* error = nullptr);

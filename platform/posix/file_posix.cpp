@@ -120,7 +120,8 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept {
 
 bool LockedFile::Open(const std::string& path, Access access, Share share, std::string* error) {
     Close();
-    const int flags = O_CLOEXEC;
+    // Non-blocking, so a FIFO or device is refused below instead of waited on at the open.
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     int fd = open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | flags);
     int writeError = 0;
     if (fd < 0 && access == Access::ReadWrite && (errno == EACCES || errno == EROFS || errno == EPERM)) {
@@ -212,7 +213,7 @@ bool LockedFile::Replace(std::string_view bytes, std::string* error) {
 }
 
 bool IsFileHeld(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     bool held = HeldByOthers(fd, kWriterByte) || HeldByOthers(fd, kDenyWriteByte);
     close(fd);
@@ -229,7 +230,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* e
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     mode_t mode = NewFileMode();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         struct stat st {};
         bool busy = HeldByOthers(fd, kDenyWriteByte);

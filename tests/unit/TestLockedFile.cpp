@@ -109,3 +109,21 @@ TEST(LockedFile, ReadOnlyFileIsReadAndNotReplaced) {
     }));
 }
 
+// Whatever is not a regular file is refused at once, also with write access asked for: a FIFO
+// with no writer would otherwise block the open for ever.
+TEST(LockedFile, RefusesFifosFoldersAndDevicesWithoutWaiting) {
+    test::TempHome home;
+    std::string fifo = home.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    for (const std::string& path : {fifo, home.Path(), std::string("/dev/null")}) {
+        for (Access access : {Access::Read, Access::ReadWrite}) {
+            LockedFile file;
+            std::string error;
+            EXPECT_FALSE(file.Open(path, access, Share::DenyWrite, &error)) << path;
+            EXPECT_FALSE(error.empty()) << path;
+        }
+        std::string error;
+        EXPECT_FALSE(platform::ReadFileBytes(path, &error)) << path;
+        EXPECT_FALSE(platform::IsFileHeld(path)) << path;
+    }
+}
