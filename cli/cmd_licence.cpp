@@ -31,7 +31,7 @@ void PrintCounts(CFileRST& result) {
         long long install = ParseDigits(sw[kSwInstallCnt]);
         long long licence = ParseDigits(sw[kSwRightCnt]);
         std::cout << k << "\t" << sw[kSwCompany] << "\t" << sw[kSwProduct] << "\t" << install << "\t" << licence
-                  << "\t" << install - licence << "\t" << CopyRatioText(install, licence) << "\n";
+                  << "\t" << CopyCount(install, licence) << "\t" << CopyRatioText(install, licence) << "\n";
     }
     LicenceTotals totals = SumLicenceCounts(result);
     std::cout << Format("합계: PC %d대, SW %d종, 설치 %lld, 정품 %lld, 복제 %lld, 복제율 %.2f%%\n", totals.pcs,
