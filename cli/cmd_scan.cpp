@@ -10,6 +10,7 @@
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/scan_progress.h"
+#include "cli/server_option.h"
 #include "cli/terminal_prompter.h"
 #include "core/folders.h"
 #include "core/settings/scx_setting.h"
@@ -55,13 +56,15 @@ public:
     std::string_view Usage() const override {
         return "[--target T]... --group G [--user U] [--pc-kind 0|1] [--suffix S] [--disks C,D] [--detail] "
                "[--font] [--font-only] [--no-exist] [--hash] [--packaging [--edition N]] [-o PATH] [--quiet] "
-               "[--yes|--no]";
+               "[--strict] [--yes|--no]\n"
+               "Folders and files that cannot be read are left out of the result and counted on stderr\n"
+               "(the first few by path); --strict makes that a failure (exit 1, the result still saved).";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
         Args args(argv,
                   {"--detail", "--font", "--font-only", "--no-exist", "--hash", "--packaging", "--quiet", "--yes",
-                   "--no"},
+                   "--no", "--strict"},
                   {"--target", "--group", "--user", "--pc-kind", "--suffix", "--disks", "--edition", "-o"});
         if (!args.ok()) return UsageError(*this, args.error());
         if (!args.Positionals().empty()) return UsageError(*this, "unexpected argument " + args.Positionals()[0]);
@@ -142,6 +145,11 @@ public:
         return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");
     }
 
+        // What could not be read is missing from the result: said, and with --strict a failure.
+        if (std::string note = scan::UnreadableNote(engine.Unreadable()); !note.empty()) {
+            for (const auto& line : SplitFields(note, "\n")) std::cerr << "scx scan: " << PrintableText(line) << "\n";
+            if (args.Has("--strict")) return kExitFailure;
+        }
 private:
     // The disks of --disks C,D (drive letters of the target), or the first fixed disk.
     static bool ChooseDisks(const target::Target& target, const std::optional<std::string>& option,

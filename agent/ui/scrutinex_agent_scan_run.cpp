@@ -166,6 +166,9 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
         return;
     }
     SetStatus(failed ? "IPT파일 저장 실패" : "점검 완료!");
+    // What the scan could not read is missing from the result: the examiner is told what.
+    if (engine_)
+        if (std::string note = scan::UnreadableNote(engine_->Unreadable()); !note.empty()) prompter_.ShowMessage(note);
     SelectPackageChooser chooser(prompter_, this);
     if (result_) scan::CompleteInspection(*result_, resultPath_, options_.packaging && !failed, chooser);
     LoadResultIntoList(resultPath_);
