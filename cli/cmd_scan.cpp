@@ -136,20 +136,23 @@ public:
 
         if (!progress.Error().empty()) return Failure(*this, progress.Error());
         if (progress.Cancelled()) return Failure(*this, "점검 취소: nothing was saved");
-        if (!progress.Saved()) return Failure(*this, "IPT파일 저장 실패: " + resultPath);
+        if (!progress.Saved()) {
+            std::string reason = result.LastError().empty() ? "" : ": " + result.LastError();
+            return Failure(*this, "IPT파일 저장 실패: " + resultPath + reason);
+        }
         EditionOption chooser(static_cast<int>(edition));
         int packages = scan::CompleteInspection(result, resultPath, options.packaging, chooser);
         std::cout << "saved " << resultPath << " (" << result.SwList().GetRowCount() << " rows";
         if (packages > 0) std::cout << ", " << packages << " packages folded";
         std::cout << ")" << std::endl;
-        return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");
-    }
-
         // What could not be read is missing from the result: said, and with --strict a failure.
         if (std::string note = scan::UnreadableNote(engine.Unreadable()); !note.empty()) {
             for (const auto& line : SplitFields(note, "\n")) std::cerr << "scx scan: " << PrintableText(line) << "\n";
             if (args.Has("--strict")) return kExitFailure;
         }
+        return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");
+    }
+
 private:
     // The disks of --disks C,D (drive letters of the target), or the first fixed disk.
     static bool ChooseDisks(const target::Target& target, const std::optional<std::string>& option,

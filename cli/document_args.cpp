@@ -15,7 +15,7 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 std::string DocumentPath(const std::string& argument, std::string_view sub) {
-    if (platform::FileExists(argument)) return AbsolutePath(argument);
+    if (platform::FileExists(argument) || argument.find('/') != std::string::npos) return AbsolutePath(argument);
     return GetCheckOutFolder(sub) + argument;
 }
 

@@ -64,6 +64,9 @@ chmod 000 "$work/pc"
 set +e; user_scan -o "$work/none.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
 chmod 755 "$work/pc"
 [ "$rc" = 1 ] && grep -q "system.reg: Permission denied" "$work/err"
+# A result that cannot be saved says where and why.
+set +e; scan --group G --user U --quiet -o "$work/nofolder/x.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
+[ "$rc" = 1 ] && grep -qx "scx scan: IPT파일 저장 실패: $work/nofolder/x.ipt: No such file or directory" "$work/err"
 # The inspection options default to ScxSetting.ini: fonts only (the PC has none).
 printf '[Setting]\r\nIsFontOnly=1\r\n' > "$home/ScxSetting.ini"
 scan --group G --user U --quiet -o "$work/fonts.ipt" | grep -qx "saved $work/fonts.ipt (0 rows)"
