@@ -149,6 +149,8 @@ void CScrutinexAgentDlg::AppendRow(const std::vector<std::string>& cells) {
 }
 
 void CScrutinexAgentDlg::Complete(bool saveFailed) {
+    // Taken now: the scan's END report, handled while the completion box is up, lets the engine go.
+    const std::string unreadNote = engine_ ? scan::UnreadableNote(engine_->Unreadable()) : std::string();
     bool failed = false;
     if (saveFailed) {
         while (true) {
@@ -167,8 +169,7 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
     }
     SetStatus(failed ? "IPT파일 저장 실패" : "점검 완료!");
     // What the scan could not read is missing from the result: the examiner is told what.
-    if (engine_)
-        if (std::string note = scan::UnreadableNote(engine_->Unreadable()); !note.empty()) prompter_.ShowMessage(note);
+    if (!unreadNote.empty()) prompter_.ShowMessage(unreadNote);
     SelectPackageChooser chooser(prompter_, this);
     if (result_) scan::CompleteInspection(*result_, resultPath_, options_.packaging && !failed, chooser);
     LoadResultIntoList(resultPath_);

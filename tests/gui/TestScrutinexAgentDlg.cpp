@@ -284,8 +284,12 @@ private slots:
         QTest::mouseClick(Button(dlg, "start"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(Status(dlg), QString("점검 완료!"), 20000);
         std::filesystem::permissions(orion, std::filesystem::perms::owner_all);
-        QVERIFY(std::count(f.prompter.shown.begin(), f.prompter.shown.end(),
-                           "점검하지 못한 폴더 1개, 파일 0개 (읽을 수 없음):\n" + orion) == 1);
+        const std::string walked = f.targetName.substr(5) + "/dosdevices/c:/Program Files/Orion";  // the path taken
+        std::string shown;
+        for (const auto& text : f.prompter.shown) shown += "[" + text + "]";
+        QVERIFY2(std::count(f.prompter.shown.begin(), f.prompter.shown.end(),
+                            "점검하지 못한 폴더 1개, 파일 0개 (읽을 수 없음):\n" + walked) == 1,
+                 shown.c_str());
     }
 
     void progressTakesTheWholeCount() {
