@@ -71,7 +71,7 @@ public:
         std::vector<std::pair<std::string, std::string>> failed;
         int completed = AddInspectionResults(result, check.fresh, packages.get(), prompter, &added, &failed);
         for (const auto& [file, reason] : failed) std::cerr << file << ": not added: " << reason << "\n";
-        if (!added.empty() && !result.Save()) return Failure(*this, "cannot write " + path + "; nothing was added");
+        if (!added.empty() && !result.Save()) return Failure(*this, CannotWriteText(path, result) + "; nothing was added");
         InspectionFileMove move = MoveIntoInspectionFolder(added);
         for (const auto& [file, reason] : move.failed)
             std::cerr << file << ": added, but not moved into CheckOut/IPT: " << reason << "\n";

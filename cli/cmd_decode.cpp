@@ -4,6 +4,7 @@
 
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/terminal_output.h"
 #include "core/codec.h"
 #include "platform/file.h"
 
@@ -27,7 +28,7 @@ public:
         auto bytes = platform::ReadFileBytes(path, &error);
         if (!bytes) return Failure(*this, path + ": " + error);
         if (bytes->empty()) return Failure(*this, path + ": the file is empty");
-        std::string text = DecodeScrambledText(std::move(*bytes));
+        std::string text = EscapeControls(DecodeScrambledText(std::move(*bytes)), StdoutIsTerminal());
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
         std::cout.flush();
         return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");

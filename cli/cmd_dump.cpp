@@ -6,6 +6,7 @@
 
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/terminal_output.h"
 #include "core/record_kinds.h"
 #include "core/text_util.h"
 #include "platform/file.h"
@@ -94,10 +95,11 @@ private:
         std::string header;
         for (const auto& column : table.Columns()) header += (header.empty() ? "" : "\t") + column;
         std::cout << header << "\n";
-        for (int i = 0; i < table.GetRowCount(); ++i) std::cout << table.GetRowText(i) << "\n";
+        const bool terminal = StdoutIsTerminal();
+        for (int i = 0; i < table.GetRowCount(); ++i) std::cout << EscapeControls(table.GetRowText(i), terminal) << "\n";
         for (const auto& [line, text] : skipped)
             std::cout << "skipped line " << line << " (" << SplitFields(text, "\t").size() << " of "
-                      << table.Columns().size() << " values): " << text << "\n";
+                      << table.Columns().size() << " values): " << EscapeControls(text, terminal) << "\n";
     }
 };
 

@@ -11,6 +11,7 @@
 #include "cli/terminal_prompter.h"
 #include "core/folders.h"
 #include "hub/report/install_export.h"
+#include "platform/file.h"
 
 namespace scx::cli {
 namespace {
@@ -60,10 +61,12 @@ public:
         }
         // Unlike the folder chooser of the windows, -o may name a folder still to be made.
         std::string folder = AbsolutePath(*out);
-        if (!EnsureFolder(folder + "/")) return Failure(*this, "cannot make the folder " + folder);
+        if (!EnsureFolder(folder + "/"))
+            return Failure(*this, "cannot make the folder " + folder + ": " + platform::LastErrorText());
         TerminalPrompter prompter(TerminalPrompter::Mode::AlwaysNo);
-        std::string written = ExportInstallRecords(kind, result, rows, folder, prompter);
-        if (written.empty()) return kExitFailure;  // the prompter has said why
+        std::string error;
+        std::string written = ExportInstallRecords(kind, result, rows, folder, prompter, &error);
+        if (written.empty()) return error.empty() ? kExitFailure : Failure(*this, error);  // else the prompter said why
         std::cout << written << "\n";
         return kExitOk;
     }

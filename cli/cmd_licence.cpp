@@ -6,6 +6,8 @@
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/document_args.h"
+#include "cli/server_option.h"
+#include "cli/terminal_output.h"
 #include "core/docs/record_fields.h"
 #include "core/text_util.h"
 #include "hub/result/licence_count.h"
@@ -26,12 +28,14 @@ bool SplitAssignment(const std::string& text, std::string& name, long long& coun
 
 void PrintCounts(CFileRST& result) {
     std::cout << "ROW\tCOMPANY\tPRODUCT\t설치\t정품\t복제\t복제율(%)\n";
+    const bool terminal = StdoutIsTerminal();
     for (int k = 0; k < result.SwList().GetRowCount(); ++k) {
         const Row& sw = *result.SwList().GetRow(k);
         long long install = ParseDigits(sw[kSwInstallCnt]);
         long long licence = ParseDigits(sw[kSwRightCnt]);
-        std::cout << k << "\t" << sw[kSwCompany] << "\t" << sw[kSwProduct] << "\t" << install << "\t" << licence
-                  << "\t" << install - licence << "\t" << CopyRatioText(install, licence) << "\n";
+        std::cout << k << "\t" << EscapeControls(sw[kSwCompany], terminal) << "\t"
+                  << EscapeControls(sw[kSwProduct], terminal) << "\t" << install << "\t" << licence
+                  << "\t" << CopyCount(install, licence) << "\t" << CopyRatioText(install, licence) << "\n";
     }
     LicenceTotals totals = SumLicenceCounts(result);
     std::cout << Format("합계: PC %d대, SW %d종, 설치 %lld, 정품 %lld, 복제 %lld, 복제율 %.2f%%\n", totals.pcs,
@@ -92,8 +96,9 @@ public:
         }
         for (const auto& [row, count] : entries)
             if (SetLicenceCount(result, row, count) < count)
-                std::cerr << (*result.SwList().GetRow(row))[kSwProduct] << ": " << kLicenceClampedMessage << "\n";
-        if (!entries.empty() && !result.Save()) return Failure(*this, "cannot write " + path);
+                std::cerr << PrintableText((*result.SwList().GetRow(row))[kSwProduct]) << ": " << kLicenceClampedMessage
+                          << "\n";
+        if (!entries.empty() && !result.Save()) return Failure(*this, CannotWriteText(path, result));
         PrintCounts(result);
         return kExitOk;
     }

@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "cli/edition_choice.h"
 #include "cli/scan_progress.h"
+#include "cli/server_option.h"
 #include "cli/terminal_prompter.h"
 #include "core/docs/record_fields.h"
 #include "core/folders.h"
@@ -43,6 +44,7 @@ constexpr Option kOptions[] = {
     {"--edition", "N", "with --packaging: take candidate N of each package (default: ask on a terminal)"},
     {"-o", "PATH", "the result file to write (default: CheckOut/IPT/G_U_S.ipt)"},
     {"--quiet", "", "no progress"},
+    {"--strict", "", "fail (exit 1, the result still saved) when folders or files could not be read"},
     kYesOption,
     kNoOption,
 };
@@ -56,7 +58,8 @@ public:
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
         return "The inspection options not given come from [Setting] of ScxSetting.ini. Ctrl+C cancels\n"
-               "the scan; nothing is saved then.";
+               "the scan; nothing is saved then. Folders and files that cannot be read are left out of\n"
+               "the result and counted on stderr (the first few by path).";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -140,7 +143,8 @@ public:
             case scan::ScanOutcome::Cancelled:
                 return Failure(*this, "점검 취소: nothing was saved");
             case scan::ScanOutcome::SaveFailed:
-                return Failure(*this, "IPT파일 저장 실패: " + resultPath);
+                return Failure(*this, "IPT파일 저장 실패: " + resultPath +
+                                          (result.LastError().empty() ? "" : ": " + result.LastError()));
             case scan::ScanOutcome::Saved:
                 break;
         }
@@ -152,6 +156,11 @@ public:
         std::cout << "saved " << resultPath << " (" << result.SwList().GetRowCount() << " rows";
         if (packages > 0) std::cout << ", " << packages << " packages folded";
         std::cout << ")" << std::endl;
+        // What could not be read is missing from the result: said, and with --strict a failure.
+        if (std::string note = scan::UnreadableNote(engine.Unreadable()); !note.empty()) {
+            for (const auto& line : SplitFields(note, "\n")) std::cerr << "scx scan: " << PrintableText(line) << "\n";
+            if (args.Has("--strict")) return kExitFailure;
+        }
         return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");
     }
 

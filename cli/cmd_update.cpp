@@ -2,6 +2,7 @@
 // database server into the data folder, keeping each previous file as ".bak", with the update's
 // step texts as progress.
 
+#include <csignal>
 #include <iostream>
 
 #include "cli/server_option.h"
@@ -11,6 +12,15 @@
 
 namespace scx::cli {
 namespace {
+
+// Ctrl+C stops the run: the transfer is abandoned and its ".tmp" removed, the files not yet
+// fetched stay as they were.
+DbUpdateWorker* g_worker = nullptr;
+volatile std::sig_atomic_t g_interrupted = 0;
+extern "C" void StopUpdate(int) {
+    g_interrupted = 1;
+    if (g_worker) g_worker->Stop();
+}
 
 // Prints each step as the worker reports it, and names the files that were not replaced.
 class PrintingObserver : public DbUpdateObserver {
@@ -46,6 +56,8 @@ public:
         return "Fetches windowchecklist, package, filter, userchecklist and fontchecklist.dat into\n"
                "the data folder; each previous file is kept as NAME.bak. A file that fails to\n"
                "download or is not a valid database file leaves the local copy as it was.\n"
+               "A file's download fails when it averages below 512 bytes/s over 30 s or takes longer\n"
+               "than 600 s (SCX_DOWNLOAD_TIME_LIMIT=SECONDS sets that limit). Ctrl+C stops the run.\n"
                "Exit status 1 when the server cannot be reached or a file was not replaced.";
     }
 
@@ -69,9 +81,15 @@ private:
         CheckListDatabaseFiles databases;
         DbUpdateWorker worker(databases);
         PrintingObserver observer;
-        if (!worker.Start(config, observer))
+        g_worker = &worker;
+        auto previous = std::signal(SIGINT, StopUpdate);
+        bool started = worker.Start(config, observer);
+        if (started) worker.Join();
+        std::signal(SIGINT, previous);
+        g_worker = nullptr;
+        if (!started)
             return Failure(*this, std::string(kCheckConnectionText) + " (" + config.server.Authority() + ")");
-        worker.Join();
+        if (g_interrupted) return Failure(*this, "stopped; the files not fetched were left as they were");
         if (observer.noConnection)
             return Failure(*this, std::string(kCheckConnectionText) + " (" + config.server.Authority() + ")");
         return worker.Summary().AllReplaced() ? kExitOk : kExitFailure;

@@ -20,7 +20,7 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 std::string DocumentPath(const std::string& argument, std::string_view sub) {
-    if (platform::FileExists(argument)) return AbsolutePath(argument);
+    if (platform::FileExists(argument) || argument.find('/') != std::string::npos) return AbsolutePath(argument);
     return GetCheckOutFolder(sub) + argument;
 }
 
@@ -41,8 +41,17 @@ void WarnUnreadablePackageFile() {
 }
 
 std::string LoadFailure(const CFileFramework& file, const std::string& path, std::string_view what) {
-    if (file.LoadError() == platform::kFileInUse) return path + " is in use by another program";
-    return path + ": cannot be read as " + std::string(what) + " (" + file.LoadError() + ")";
+    if (file.LastError() == platform::kFileInUse) return path + " is in use by another program";
+    std::string text = path + ": cannot be read as " + std::string(what);
+    if (!file.LastError().empty()) text += " (" + file.LastError() + ")";
+    return text;
+}
+
+std::string CannotWriteText(const std::string& path, const CFileFramework& file) {
+    if (file.LastError() == platform::kFileInUse) return path + " is in use by another program";
+    std::string text = "cannot write " + path;
+    if (!file.LastError().empty()) text += ": " + file.LastError();
+    return text;
 }
 
 }  // namespace scx::cli

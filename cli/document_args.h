@@ -11,8 +11,9 @@ namespace scx::cli {
 
 // The path made absolute (relative to the current folder).
 std::string AbsolutePath(const std::string& path);
-// An existing file as given becomes its absolute path; anything else is taken as a file name in
-// CheckOut/`sub` ("IPT", "TLS", "RST") and returned with that folder.
+// An existing file or anything with a "/" (a path, even one that is missing) becomes its absolute
+// path; a bare name is taken as a file name in CheckOut/`sub` ("IPT", "TLS", "RST") and returned
+// with that folder.
 std::string DocumentPath(const std::string& argument, std::string_view sub);
 
 // Before a verb writes a new record file of `kind` ("ipt", "tls", "rst") to `path`: refused when
@@ -26,5 +27,7 @@ void WarnUnreadablePackageFile();
 
 // "PATH is in use by another program", or "PATH: cannot be read as WHAT (REASON)", after a failed Load.
 std::string LoadFailure(const CFileFramework& file, const std::string& path, std::string_view what);
+// "cannot write PATH: REASON" (or "PATH is in use by another program"), after a failed Save or SaveAs.
+std::string CannotWriteText(const std::string& path, const CFileFramework& file);
 
 }  // namespace scx::cli

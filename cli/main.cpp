@@ -1,6 +1,8 @@
 // scx: the command-line companion. Global options come before the verb; the verb's own
 // arguments after it.
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -57,12 +59,20 @@ int main(int argc, char** argv) {
         }
         // What a load passed over in any record file is said, whichever verb loaded it.
         scx::CFileFramework::SetWarningSink([](const std::string& text) { std::cerr << "warning: " << text << "\n"; });
+        int code = scx::cli::kExitFailure;
         try {
-            return command->Execute(rest);
+            code = command->Execute(rest);
         } catch (const std::exception& e) {
             std::cerr << "scx " << verb << ": " << e.what() << "\n";
+        }
+        // Output that never arrived (a full disk, a closed pipe) fails the verb, whatever it did.
+        errno = 0;
+        if (!std::cout.flush() && code == scx::cli::kExitOk) {
+            std::cerr << "scx " << verb << ": cannot write to standard output"
+                      << (errno ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
             return scx::cli::kExitFailure;
         }
+        return code;
     }
     std::cerr << "scx: unknown verb " << verb << " (scx --help lists them)\n";
     return scx::cli::kExitUsage;

@@ -78,18 +78,18 @@ std::string CFileFramework::ResolvePath(std::string_view name, bool fullPath, bo
 
 int CFileFramework::Load(std::string_view name, bool fullPath) {
     std::string path = ResolvePath(name, fullPath, false);
-    loadError_.clear();
+    lastError_.clear();
     skippedLines_ = 0;
-    if (!file_.Open(path, params_.loadAccess, params_.loadShare, &loadError_)) {
-        Trace("load %s: %s", path.c_str(), loadError_.c_str());
+    if (!file_.Open(path, params_.loadAccess, params_.loadShare, &lastError_)) {
+        Trace("load %s: %s", path.c_str(), lastError_.c_str());
         return 0;
     }
     // Two passes over the file: the markers first (nothing is added unless every section is
     // there), then the rows. The file is read a slice at a time both times.
     if (!FindMarkers(path) || !AddRows(path)) {
         auto size = file_.Size();
-        loadError_ = size && *size == 0 ? "the file is empty" : "not a file of this kind, or damaged";
-        Trace("load %s: %s", path.c_str(), loadError_.c_str());
+        lastError_ = size && *size == 0 ? "the file is empty" : "not a file of this kind, or damaged";
+        Trace("load %s: %s", path.c_str(), lastError_.c_str());
         file_.Close();
         return 0;
     }
@@ -208,9 +208,8 @@ int CFileFramework::Save() {
     if (!params_.writable || !file_.IsOpen() || !CanSave()) return 0;
     std::string bytes = BuildFileBytes();
     if (bytes.empty() || !KeepPreviousFile()) return 0;
-    std::string error;
-    if (!file_.Replace(bytes, &error)) {
-        Trace("save %s: %s", file_.Path().c_str(), error.c_str());
+    if (!file_.Replace(bytes, &lastError_)) {
+        Trace("save %s: %s", file_.Path().c_str(), lastError_.c_str());
         return 0;
     }
     return 1;
@@ -222,10 +221,9 @@ int CFileFramework::SaveAs(std::string_view name, bool fullPath) {
     if (path.empty()) return 0;
     std::string bytes = BuildFileBytes();
     if (bytes.empty()) return 0;
-    std::string error;
-    if (!platform::WriteFileAtomically(path, bytes, &error)) {
-        Trace("save as %s: %s", path.c_str(), error.c_str());
-        OnSaveAsFailed(error);
+    if (!platform::WriteFileAtomically(path, bytes, &lastError_)) {
+        Trace("save as %s: %s", path.c_str(), lastError_.c_str());
+        OnSaveAsFailed(lastError_);
         return 0;
     }
     if (params_.saveAsSetsPath) path_ = path;

@@ -55,8 +55,10 @@ public:
     static std::string EndMarker(std::string_view name) { return std::string(name) + "_END"; }
 
     const std::string& GetPath() const { return path_; }
-    // Why the last Load failed ("in use by another program", "the file is empty", …).
-    const std::string& LoadError() const { return loadError_; }
+    // Why the last Load, Save or SaveAs failed: the system's reason ("Permission denied", "in use by
+    // another program", "not a regular file"), that the file is empty, or that it is not a record
+    // file of this kind.
+    const std::string& LastError() const { return lastError_; }
     // Lines the last Load passed over (rows that do not fit their section, repeated sections).
     int SkippedLines() const { return skippedLines_; }
     bool IsFileOpen() const { return file_.IsOpen(); }
@@ -111,7 +113,7 @@ private:
     FileClassParams params_;
     std::vector<std::unique_ptr<CTable>> tables_;
     SkipObserver skipObserver_;
-    std::string loadError_;
+    std::string lastError_;
     int skippedLines_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "core/folders.h"
 
+#include <cerrno>
+
 #include "platform/folders.h"
 
 namespace scx {
@@ -30,7 +32,11 @@ int EnsureFolder(const std::string& path) {
     if (platform::MakeFolder(path)) return 1;
     // A path with a trailing "/" has its last level made inside the loop of CreateFolderPath,
     // whose final step then fails; what counts is that the folder now exists.
-    return CreateFolderPath(path) || platform::FolderExists(path) ? 1 : 0;
+    if (CreateFolderPath(path)) return 1;
+    int error = errno;  // why the folder could not be made, for the caller's message
+    if (platform::FolderExists(path)) return 1;
+    errno = error;
+    return 0;
 }
 
 int CreateFolderPath(const std::string& path) {

@@ -20,7 +20,8 @@ bool EnsureCheckOutFolders(bool withLogs);
 // The file name with its extension, without the folders ("/" or "\\" separate them).
 std::string GetFileNameOf(std::string_view path);
 
-// Nonzero when the folder exists or was created, making missing parents as needed.
+// Nonzero when the folder exists or was created, making missing parents as needed; on failure
+// errno says why.
 int EnsureFolder(const std::string& path);
 
 // Makes every missing level of the path from the left; nonzero when the last level was created.

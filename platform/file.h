@@ -26,8 +26,11 @@ public:
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;
 
-    // Opens an existing file. Fails with a text in `error` when the file is missing, unreadable or
-    // held by someone whose sharing rule conflicts with this open.
+    // Opens an existing regular file (a FIFO or device is refused without waiting on it). Fails
+    // with a text in `error` when the file is missing, unreadable, not a regular file or held by
+    // someone whose sharing rule conflicts with this open. ReadWrite on a file that may only be
+    // read opens it for reading; Replace then fails with the reason ("Permission denied",
+    // "Read-only file system").
     bool Open(const std::string& path, Access access, Share share, std::string* error = nullptr);
     bool IsOpen() const { return fd_ >= 0; }
     void Close();
@@ -50,6 +53,7 @@ private:
     std::string path_;
     Access access_ = Access::Read;
     Share share_ = Share::DenyNone;
+    int writeError_ = 0;  // why a ReadWrite open got only read access
 };
 
 // Why an open failed when another holder's sharing rule refused it.

@@ -14,8 +14,13 @@ struct HttpRequest {
     std::string userAgent;
     std::vector<std::string> headers;  // "Name: value"
     int connectTimeoutMs = 10000;
-    // The transfer is abandoned when no byte arrives for this long.
+    // The transfer is abandoned when fewer than minBytesPerS bytes a second arrive over
+    // stallTimeoutS seconds (at least one byte in that time), or when the whole request takes
+    // longer than totalTimeoutS (0: no limit). A server that trickles would otherwise hold a
+    // request for hours.
     int stallTimeoutS = 30;
+    int minBytesPerS = 1;
+    int totalTimeoutS = 0;
     // The body may not be larger than this; a larger one fails the request.
     std::uint64_t maxBytes = 256u << 20;
     // When set, the transfer stops as soon as the flag reads 0.

@@ -43,6 +43,14 @@ bool IsFolderUnit(const target::FileEntry& entry) {
 
 }  // namespace
 
+std::string UnreadableNote(const UnreadableItems& items) {
+    if (items.Empty()) return {};
+    std::string note = Format("점검하지 못한 폴더 %lld개, 파일 %lld개 (읽을 수 없음):", items.folders, items.files);
+    for (const auto& path : items.firstPaths) note += "\n" + path;
+    if (static_cast<long long>(items.firstPaths.size()) < items.folders + items.files) note += "\n...";
+    return note;
+}
+
 bool ScanEngine::StartScan(const ScanSettings& settings, Prompter* prompter) {
     if (!settings.result || !settings.target || settings.driveLetters.empty()) return false;
     settings_ = settings;
@@ -65,6 +73,7 @@ void ScanEngine::AddRow(const std::string& row, const std::string& sha1, bool wi
 }
 
 ScanOutcome ScanEngine::RunScan() {
+    unreadable_ = {};
     Report(WM_SCAN_START, 0, settings_.resultPath);
     db_ = std::make_shared<Databases>();
     db_->window = GetWindowCheckList();

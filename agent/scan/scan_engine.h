@@ -44,6 +44,18 @@ enum class ScanOutcome {
     Saved,        // the result was written to its path
     SaveFailed,   // the result could not be written
 };
+// What a scan could not read: folders it could not list and program files whose content it could
+// not open (for lack of permission, mostly). The result leaves them out, so the user is told.
+struct UnreadableItems {
+    static constexpr size_t kPathsKept = 5;
+    long long folders = 0;
+    long long files = 0;
+    std::vector<std::string> firstPaths;  // host paths, at most kPathsKept
+    bool Empty() const { return folders == 0 && files == 0; }
+};
+// "점검하지 못한 폴더 N개, 파일 M개 (읽을 수 없음):" and the first paths, one a line; empty when
+// nothing was left out.
+std::string UnreadableNote(const UnreadableItems& items);
 
 class ScanEngine {
 public:
@@ -58,6 +70,8 @@ public:
 
     const std::string& WindowsFolder() const { return windowsFolder_; }
     const std::string& ProfileFolder() const { return profileFolder_; }
+    // What the last run could not read; complete once it has reported saving.
+    const UnreadableItems& Unreadable() const { return unreadable_; }
 
 private:
     struct Folder;  // a folder being walked: Windows path and host path
@@ -72,7 +86,8 @@ private:
     void WalkDrive(char letter);
     void WalkFolder(const Folder& folder);
     void ExamineFolderFiles(const Folder& folder, const std::vector<target::HostEntry>& entries);
-    int MatchCheckList(const std::string& hostPath, const std::string& lowerName) const;
+    int MatchCheckList(const std::string& hostPath, const std::string& lowerName);
+    void NoteUnreadable(const std::string& hostPath, bool folder);
     std::unique_ptr<reg::RegKey> AppPathsKey() const;
     void RunAppPathStage();
     void AddMatchedRow(const CTable& db, int row, std::string_view origin, const FoundFile& file,
@@ -93,6 +108,7 @@ private:
     // What the walk of this run may enter (links, other file systems, folders entered before);
     // made and used on the scan thread only.
     std::unique_ptr<target::WalkGuard> walk_;
+    UnreadableItems unreadable_;
 };
 
 // RunScan of an engine on its own std::thread. The destructor cancels and joins, so a window

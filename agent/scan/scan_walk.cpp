@@ -8,8 +8,11 @@
 // decided by target::WalkGuard, the rule the file search shares (platform/target/walk_guard.h).
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "agent/scan/scan_internal.h"
@@ -37,6 +40,12 @@ bool EndsWithExe(std::string_view name) {
     return name.size() >= 4 && IsSameText(name.substr(name.size() - 4), ".exe", true);
 }
 
+// A file whose version resource did not read is told apart from one without any only when the
+// system refuses to let it be read: that costs one call, and only for files that did not read.
+bool IsRefusedFile(const std::string& hostPath) {
+    return faccessat(AT_FDCWD, hostPath.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
 }  // namespace
 
 void ScanEngine::WalkDrive(char letter) {
@@ -46,7 +55,9 @@ void ScanEngine::WalkDrive(char letter) {
 }
 
 void ScanEngine::WalkFolder(const Folder& folder) {
-    std::vector<HostEntry> entries = ReadHostFolder(folder.hostPath);
+    int error = 0;
+    std::vector<HostEntry> entries = ReadHostFolder(folder.hostPath, &error);
+    if (error != 0 && error != ENOENT && error != ENOTDIR) NoteUnreadable(folder.hostPath, true);
     if (entries.empty()) return;
     ExamineFolderFiles(folder, entries);
 
@@ -125,17 +136,27 @@ void ScanEngine::ExamineFolderFiles(const Folder& folder, const std::vector<Host
     }
 }
 
-int ScanEngine::MatchCheckList(const std::string& hostPath, const std::string& lowerName) const {
+void ScanEngine::NoteUnreadable(const std::string& hostPath, bool folder) {
+    ++(folder ? unreadable_.folders : unreadable_.files);
+    if (unreadable_.firstPaths.size() < UnreadableItems::kPathsKept) unreadable_.firstPaths.push_back(hostPath);
+}
+
+int ScanEngine::MatchCheckList(const std::string& hostPath, const std::string& lowerName) {
     const CFileCheckList& list = *db_->window;
     CFileVersion version;
+    auto unread = [&] {
+        if (IsRefusedFile(hostPath)) NoteUnreadable(hostPath, false);
+        return -1;
+    };
     if (settings_.isDetail) {
-        if (!version.Open(hostPath)) return -1;
+        if (!version.Open(hostPath)) return unread();
         int missing = 0;
         for (const char* key : {"CompanyName", "ProductName", "ProductVersion", "OriginalFilename"})
             if (version.GetString(key) == kMissing) ++missing;
         if (missing >= 3 && list.FindByExe(lowerName) < 0) return -1;
     } else {
-        if (list.FindByExe(lowerName) < 0 || !version.Open(hostPath)) return -1;
+        if (list.FindByExe(lowerName) < 0) return -1;
+        if (!version.Open(hostPath)) return unread();
     }
     // The company is re-decoded but not stripped, the other three are stripped of symbols.
     std::string company = RedecodeText(version.GetString("CompanyName"));

@@ -150,6 +150,8 @@ void CScrutinexAgentDlg::AppendRow(const std::vector<std::string>& cells) {
 }
 
 void CScrutinexAgentDlg::Complete(bool saveFailed) {
+    // Taken now: the scan's END report, handled while the completion box is up, lets the engine go.
+    const std::string unreadNote = engine_ ? scan::UnreadableNote(engine_->Unreadable()) : std::string();
     bool failed = false;
     if (saveFailed) {
         while (true) {
@@ -167,6 +169,8 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
         return;
     }
     SetStatus(failed ? "IPT파일 저장 실패" : "점검 완료!");
+    // What the scan could not read is missing from the result: the examiner is told what.
+    if (!unreadNote.empty()) prompter_.ShowMessage(unreadNote);
     SelectPackageChooser chooser(prompter_, this);
     if (result_) scan::CompleteInspection(*result_, resultPath_, options_.packaging && !failed, chooser);
     LoadResultIntoList(resultPath_);

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/folders.h"
 #include "base/trace.h"
+#include "core/text_util.h"
 #include "platform/file.h"
 
 namespace scx {
@@ -44,6 +47,10 @@ DbUpdateConfig DbUpdateConfigFromSettings() {
     DbUpdateConfig config;
     if (auto server = ParseServerAddress(ReadChecklistHost())) config.server = *server;
     config.folder = GetProgramFolder();
+    if (const char* limit = std::getenv(kDownloadTimeLimitVariable)) {
+        long long seconds = ParseDigits(limit);
+        if (seconds >= 1) config.totalTimeoutS = static_cast<int>(std::min<long long>(seconds, 1 << 30));
+    }
     return config;
 }
 
@@ -77,6 +84,8 @@ DownloadOutcome DownloadDatabaseFile(const DbUpdateConfig& config, const DbFileI
     request.headers = {"Cache-Control: no-cache", "Pragma: no-cache"};
     request.connectTimeoutMs = config.connectTimeoutMs;
     request.stallTimeoutS = config.stallTimeoutS;
+    request.minBytesPerS = config.minBytesPerS;
+    request.totalTimeoutS = config.totalTimeoutS;
     request.runFlag = &runFlag;
     platform::HttpResult result = platform::HttpGetToFile(request, tmp);
     if (!result.ok) {

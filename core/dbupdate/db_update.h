@@ -100,12 +100,19 @@ struct DbUpdateConfig {
     ServerAddress server;
     std::string folder;  // where the database files live, with a trailing "/"
     int connectTimeoutMs = 3000;
+    // One file's download fails when it averages below minBytesPerS over stallTimeoutS seconds,
+    // or takes longer than totalTimeoutS in all.
     int stallTimeoutS = 30;
+    int minBytesPerS = 512;
+    int totalTimeoutS = 600;
 };
 
+// The environment variable that sets DbUpdateConfig::totalTimeoutS (whole seconds, at least 1).
+inline constexpr const char* kDownloadTimeLimitVariable = "SCX_DOWNLOAD_TIME_LIMIT";
+
 // The update as the programs run it: the server of ChecklistHost in ScxSetting.ini (an empty host,
-// which no connection test passes, when the key is missing or not a server address) and the
-// program folder.
+// which no connection test passes, when the key is missing or not a server address), the program
+// folder, and the time limit of $SCX_DOWNLOAD_TIME_LIMIT when it holds a number.
 DbUpdateConfig DbUpdateConfigFromSettings();
 
 struct DbUpdateSummary {

@@ -25,7 +25,7 @@ int CFileRST::AddInspectionFiles(const std::vector<std::string>& names, const CF
             if (added) added->push_back(name);
             continue;
         }
-        if (failed) failed->emplace_back(name, ipt.LoadError());
+        if (failed) failed->emplace_back(name, ipt.LastError());
         if (prompter.AskYesNo(Format("%s 파일을 취합할 수 없습니다. 중지하시겠습니까?", name.c_str())))
             return 0;
     }

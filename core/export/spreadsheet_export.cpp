@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/text_util.h"
 #include "core/export/html_text.h"
@@ -64,7 +65,7 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
-                                  Prompter& prompter, std::time_t now) {
+                                  Prompter& prompter, std::time_t now, std::string* error) {
     std::tm local{};
     localtime_r(&now, &local);
     std::string first = ExportFileName(folder, title, local);
@@ -77,7 +78,10 @@ std::string SaveSpreadsheetExport(const std::string& folder, std::string_view ti
             prompter.ShowMessage(kExportSaved);
             return path;
         }
-        if (errno != EEXIST) break;
+        if (errno != EEXIST) {
+            if (error) *error = path + ": " + std::strerror(errno);
+            break;
+        }
     }
     prompter.ShowMessage(kExportFailed);
     return {};

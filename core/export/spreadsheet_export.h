@@ -37,8 +37,10 @@ std::string ExportFileName(const std::string& folder, std::string_view title, co
 // Writes head + body in code page 949 to a new file in `folder` named for `title` and the
 // moment `now`, and tells the prompter "엑셀 저장완료" or "엑셀 저장실패". A file of that name is
 // never replaced: a second export in the same second gets "_2" before ".xls", then "_3", and so
-// on (each name is taken by creating the file exclusively). Returns the path, or the empty text.
+// on (each name is taken by creating the file exclusively). Returns the path, or the empty text
+// and in `error` (when given) the path tried and the system's reason.
 std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
-                                  Prompter& prompter, std::time_t now = std::time(nullptr));
+                                  Prompter& prompter, std::time_t now = std::time(nullptr),
+                                  std::string* error = nullptr);
 
 }  // namespace scx

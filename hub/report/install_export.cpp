@@ -107,7 +107,7 @@ std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& resul
 }
 
 std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
-                                 const std::string& folder, Prompter& prompter) {
+                                 const std::string& folder, Prompter& prompter, std::string* error) {
     if (folder.empty()) return {};  // the folder chooser was cancelled
     const CTable& items = kind == InstallExportKind::kPerSoftware ? static_cast<const CTable&>(result.SwList())
                                                                    : result.UserInfo();
@@ -119,7 +119,7 @@ std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result,
     }
     std::string_view title = InstallExportTitle(kind);
     std::string text = ExportHead(title, 4) + BuildInstallExportBody(kind, result, rows);
-    return SaveSpreadsheetExport(folder, title, text, prompter);
+    return SaveSpreadsheetExport(folder, title, text, prompter, std::time(nullptr), error);
 }
 
 }  // namespace scx

@@ -22,9 +22,10 @@ std::string_view InstallExportTitle(InstallExportKind kind);
 std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows);
 
 // An export into `folder` (the folder the user chose): without items "대상을 선택하세요."; else the
-// file is written (SaveSpreadsheetExport) and its path returned. Empty text when nothing was written.
+// file is written (SaveSpreadsheetExport) and its path returned. Empty text when nothing was written
+// (a failed write: its path and reason in `error`, when given).
 std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
-                                 const std::string& folder, Prompter& prompter);
+                                 const std::string& folder, Prompter& prompter, std::string* error = nullptr);
 
 // The table row behind an upper-list row number ("001" is row 0); -1 when there is none.
 int TableRowOfRowNumber(std::string_view rowNumber);

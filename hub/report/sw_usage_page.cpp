@@ -1,5 +1,6 @@
 // "SW별 사용현황": one row per software with its counts, a totals row and a ratio row.
 
+#include "core/docs/copy_counts.h"
 #include "core/docs/record_fields.h"
 #include "core/text_util.h"
 #include "core/export/html_text.h"
@@ -22,20 +23,17 @@ constexpr std::string_view kSwHeaders[kSwColumnCount] = {
     "    <td align='center'>비고</td>",
 };
 
-struct Sums {
-    long long install = 0;
-    long long licence = 0;
+struct Sums : CountTotals {
     double amount = 0;
 };
 
 void AppendSoftwareRow(std::string& page, const Row& sw, int position, const std::vector<bool>& on, Sums& sums) {
     long long install = ParseDigits(sw[kSwInstallCnt]);
     long long licence = ParseDigits(sw[kSwRightCnt]);
-    long long copy = install - licence;
+    long long copy = CopyCount(install, licence);
     double price = ParseDigitsReal(sw[kSwPrice]);
     double amount = static_cast<double>(copy) * price;
-    sums.install += install;
-    sums.licence += licence;
+    sums.Add(install, licence);
     sums.amount += amount;
 
     page += "  <tr height='30'>";
@@ -67,19 +65,17 @@ void AppendTotalsRow(std::string& page, const CFileRST& result, const std::vecto
     int nameColumns = on[kSwColType] + on[kSwColName] + on[kSwColCompany];
     if (nameColumns > 0)
         page += Format("<td align='center' colspan = %d><b>총 %d대(PC), SW %d종, %lld개</td>", nameColumns,
-                       result.UserInfo().GetRowCount(), result.SwList().GetRowCount(), sums.install);
-    if (on[kSwColInstall]) page += Format("<td align='center'><b>%lld</td>", sums.install);
-    if (on[kSwColLicence]) page += Format("<td align='center'><b>%lld</td>", sums.licence);
-    if (on[kSwColCopy]) page += Format("<td align='center'><b>%lld</td>", sums.install - sums.licence);
+                       result.UserInfo().GetRowCount(), result.SwList().GetRowCount(), sums.installs);
+    if (on[kSwColInstall]) page += Format("<td align='center'><b>%lld</td>", sums.installs);
+    if (on[kSwColLicence]) page += Format("<td align='center'><b>%lld</td>", sums.licences);
+    if (on[kSwColCopy]) page += Format("<td align='center'><b>%lld</td>", sums.copies());
     if (on[kSwColPrice]) page += "<td colspan=2 align='center'><b>" + GroupThousands(sums.amount) + "</b></td>";
     if (on[kSwColRemark]) page += "<td>&nbsp</td>";
     page += "  </tr>";
 }
 
 void AppendRatioRow(std::string& page, const std::vector<bool>& on, const Sums& sums) {
-    double copyRatio = sums.install == 0 ? 0.0
-                                         : static_cast<double>(sums.install - sums.licence) * 100.0 /
-                                               static_cast<double>(sums.install);
+    double copyRatio = sums.copyRatio();
     page += "<tr height='30'>";
     int leading = on[kSwColNumber] + on[kSwColType] + on[kSwColName] + on[kSwColCompany] + on[kSwColInstall];
     if (leading > 0) page += Format("<td align='center' colspan = %d><b>비 율</td>", leading);

@@ -1,5 +1,8 @@
 #include "hub/report/usage_report.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/folders.h"
 #include "core/export/html_text.h"
 #include "platform/file.h"
@@ -47,7 +50,10 @@ std::string WriteUsageReport(UsageReportKind kind, const CFileRST& result, const
                              Prompter& prompter, const std::string& folder) {
     std::string dir = folder.empty() ? GetCheckOutFolder("RST") : folder;
     if (!dir.empty() && dir.back() != '/') dir += '/';
-    if (!EnsureFolder(dir)) return {};
+    if (!EnsureFolder(dir)) {
+        prompter.ShowMessage(dir + ": " + std::strerror(errno));
+        return {};
+    }
     std::string path = dir + std::string(UsageReportName(kind)) + ".html";
     // The page goes to a temporary of this run beside the target, slice by slice, and takes the
     // report's name only when complete, so a failed write leaves the previous page in place and two

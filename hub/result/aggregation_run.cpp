@@ -53,7 +53,7 @@ AggregationOutcome RunAggregation(const AggregationRequest& request, const std::
         reporter.Progress(i, count, name);
         CFileIPT ipt;
         if (!LoadInspectionResult(ipt, name)) {
-            reporter.InputFailed(name, ipt.LoadError());
+            reporter.InputFailed(name, ipt.LastError());
             prompter.ShowMessage("IPT open fail.");
             continue;
         }

@@ -4,30 +4,22 @@
 
 #include <string>
 
+#include "core/docs/copy_counts.h"
 #include "core/docs/file_rst.h"
 
 namespace scx {
 
 inline constexpr std::string_view kLicenceClampedMessage = "설치 수량만큼만 입력됩니다..";
 
-// Copy ratio in percent: (install − licence) × 100 / install, 0 when nothing is installed.
-double CopyRatio(long long install, long long licence);
-// The ratio as the result view shows it: "%d" when it has no fractional part, else "%.1f".
-std::string CopyRatioText(long long install, long long licence);
-
 // Stores `count` as RIGHT_CNT of software row `row`, lowered to the row's install count when
 // larger. Returns the count stored, or -1 for a row that does not exist or a negative count.
 long long SetLicenceCount(CFileRST& result, int row, long long count);
 
 // Counts of a whole result, summed over every software row (as the usage report per software
-// sums them with the type column shown).
-struct LicenceTotals {
+// sums them with the type column shown); counts that are not numbers add nothing.
+struct LicenceTotals : CountTotals {
     int pcs = 0;
     int software = 0;
-    long long installs = 0;
-    long long licences = 0;
-    long long copies() const { return installs - licences; }
-    double copyRatio() const { return CopyRatio(installs, licences); }
 };
 LicenceTotals SumLicenceCounts(const CFileRST& result);
 

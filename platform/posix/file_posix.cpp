@@ -133,13 +133,24 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept {
         path_ = std::move(other.path_);
         access_ = other.access_;
         share_ = other.share_;
+        writeError_ = other.writeError_;
     }
     return *this;
 }
 
 bool LockedFile::Open(const std::string& path, Access access, Share share, std::string* error) {
     Close();
-    int fd = open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    // Non-blocking, so a FIFO or device is refused below instead of waited on at the open.
+    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | flags);
+    int writeError = 0;
+    if (fd < 0 && access == Access::ReadWrite && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A file we may only read (mode 0444, a read-only medium, another user's file) is still
+        // read; writing it back fails with this reason.
+        writeError = errno;
+        access = Access::Read;
+        fd = open(path.c_str(), O_RDONLY | flags);
+    }
     if (fd < 0) {
         SetError(error, LastErrorText());
         return false;
@@ -166,6 +177,7 @@ bool LockedFile::Open(const std::string& path, Access access, Share share, std::
     path_ = path;
     access_ = access;
     share_ = share;
+    writeError_ = writeError;
     return true;
 }
 
@@ -207,7 +219,7 @@ bool LockedFile::Replace(std::string_view bytes, std::string* error) {
         return false;
     }
     if (access_ != Access::ReadWrite) {
-        SetError(error, std::strerror(EACCES));
+        SetError(error, std::strerror(writeError_ ? writeError_ : EACCES));
         return false;
     }
     struct stat st {};
@@ -230,7 +242,7 @@ bool LockedFile::Replace(std::string_view bytes, std::string* error) {
 }
 
 bool IsFileHeld(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     bool held = HeldByOthers(fd, kWriterByte) || HeldByOthers(fd, kDenyWriteByte);
     close(fd);
@@ -247,7 +259,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* e
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     mode_t mode = NewFileMode();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         struct stat st {};
         bool busy = HeldByOthers(fd, kDenyWriteByte);

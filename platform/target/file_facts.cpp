@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
 #include <ctime>
 
 #include "base/text.h"
@@ -97,9 +98,10 @@ std::optional<FileFacts> HostFileFacts(const std::string& hostPath) {
     return facts;
 }
 
-std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder) {
+std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openError) {
     std::vector<HostEntry> entries;
     DIR* dir = opendir(hostFolder.empty() ? "/" : hostFolder.c_str());
+    if (openError) *openError = dir ? 0 : errno;
     if (!dir) return entries;
     while (dirent* entry = readdir(dir)) {
         std::string_view name = entry->d_name;

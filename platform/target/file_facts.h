@@ -53,8 +53,8 @@ struct HostEntry {
 };
 
 // The entries of a host folder, "." and ".." left out, in the file system's order; empty when
-// the folder cannot be read.
-std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder);
+// the folder cannot be read, and then `openError` (when given) holds errno, else 0.
+std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openError = nullptr);
 
 // "folder/name" of a host folder and an entry name ("/" as the folder gives "/name").
 std::string HostChildPath(const std::string& hostFolder, std::string_view name);

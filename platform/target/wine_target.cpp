@@ -3,8 +3,10 @@
 // HKLM\Software\Wine\Drives. A program under Wine reports the host's user and network.
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/text.h"
 #include "platform/file.h"
@@ -17,6 +19,12 @@ namespace scx::target {
 namespace {
 
 std::unique_ptr<reg::RegTreeKey> LoadRegFile(const std::string& path, bool required, std::string* error) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        // There, but out of reach (a prefix of another user): say so rather than "missing".
+        if (error) *error = path + ": " + platform::LastErrorText();
+        return nullptr;
+    }
     if (!platform::FileExists(path)) {
         if (required && error) *error = path + ": missing";
         return required ? nullptr : std::make_unique<reg::RegTreeKey>("");

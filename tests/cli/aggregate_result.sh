@@ -58,7 +58,10 @@ grep -qF 'junk.ipt 파일을 취합할 수 없습니다. 중지하시겠습니�
 
 # Merging the result into a copy of the total-list result: PCs add up, counts are summed.
 cp "$work/r.rst" "$work/copy.rst"
-"$scx" merge "$work/copy.rst" --no "$work/all.rst" "$work/missing.rst" > "$work/merge.txt" 2> "$work/merge.err"
+# --no goes on past the missing result, but the verb fails: not everything was merged.
+if "$scx" merge "$work/copy.rst" --no "$work/all.rst" "$work/missing.rst" > "$work/merge.txt" 2> "$work/merge.err"; then
+  echo "merge with a missing result: want exit 1"; exit 1
+fi
 grep -qF 'missing.rst 파일을 병합할 수 없습니다. 중지하시겠습니까?' "$work/merge.err" || { echo "merge question"; exit 1; }
 "$scx" dump "$work/copy.rst" > "$work/merged.dump"
 grep -P '^\d+\t1\t1071\t새봄시스템즈\t새봄 PDF 뷰어\t0\t7\t-\t2\t-\t-\t-\t6$' "$work/merged.dump" > /dev/null || { echo "merge counts"; exit 1; }

@@ -45,6 +45,29 @@ grep -q '회사(부서)명을 입력해 주세요' "$work/err"
 set +e; scan --group G --disks Q > /dev/null 2>&1; rc=$?; set -e
 [ "$rc" = 2 ]
 scan --group G --user U --quiet -o "$work/elsewhere.ipt" | grep -qx "saved $work/elsewhere.ipt (4 rows)"
+# A folder the scanning user may not list is left out, counted and named on stderr (exit 0; with
+# --strict exit 1, the result still saved); a prefix out of reach says why, not "missing". Root
+# lists anything, so root runs these as nobody.
+as_user() {
+  if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi
+}
+chmod -R a+rwX "$work"
+chmod 000 "$work/pc/drive_c/Program Files/Gom"
+user_scan() { as_user "$scx" --home "$home" scan --target "wine:$work/pc" --group G --user U --quiet "$@"; }
+user_scan -o "$work/partial.ipt" > "$work/out" 2> "$work/err"
+grep -qx "saved $work/partial.ipt (3 rows)" "$work/out"
+grep -qx 'scx scan: 점검하지 못한 폴더 1개, 파일 0개 (읽을 수 없음):' "$work/err"
+grep -qx "scx scan: $work/pc/dosdevices/c:/Program Files/Gom" "$work/err"   # the path the walk took
+set +e; user_scan --strict -o "$work/strict.ipt" > /dev/null 2>&1; rc=$?; set -e
+[ "$rc" = 1 ] && [ -s "$work/strict.ipt" ]
+chmod 755 "$work/pc/drive_c/Program Files/Gom"
+chmod 000 "$work/pc"
+set +e; user_scan -o "$work/none.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
+chmod 755 "$work/pc"
+[ "$rc" = 1 ] && grep -q "system.reg: Permission denied" "$work/err"
+# A result that cannot be saved says where and why.
+set +e; scan --group G --user U --quiet -o "$work/nofolder/x.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
+[ "$rc" = 1 ] && grep -qx "scx scan: IPT파일 저장 실패: $work/nofolder/x.ipt: No such file or directory" "$work/err"
 # The inspection options default to ScxSetting.ini: fonts only (the PC has none).
 printf '[Setting]\r\nIsFontOnly=1\r\n' > "$home/ScxSetting.ini"
 scan --group G --user U --quiet -o "$work/fonts.ipt" | grep -qx "saved $work/fonts.ipt (0 rows)"

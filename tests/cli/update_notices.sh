@@ -43,6 +43,31 @@ for n in windowchecklist.dat package.dat userchecklist.dat fontchecklist.dat; do
 done
 rm "$work/srv/control.json"
 
+# A server that sends windowchecklist.dat a byte every half second: the time limit fails that file
+# with its name, and Ctrl+C in the middle of it leaves no .tmp behind and the local file as it was.
+echo '{"windowchecklist.dat": {"trickle": 0.5}}' > "$work/srv/control.json"
+cp "$home/windowchecklist.dat" "$work/window.before"
+set +e
+SCX_DOWNLOAD_TIME_LIMIT=1 "$scx" --home "$home" update --host "$host" > "$work/out" 2> "$work/err"; status=$?
+set -e
+[ $status -eq 1 ] || fail "trickle: want exit 1, got $status"
+grep -q "windowchecklist.dat: download failed (.*timed out" "$work/err" || fail "trickle: $(cat "$work/err")"
+cmp -s "$home/windowchecklist.dat" "$work/window.before" || fail "trickle replaced windowchecklist.dat"
+"$scx" --home "$home" update --host "$host" > "$work/out" 2> "$work/err" &
+update_pid=$!
+for _ in $(seq 400); do [ -e "$home/windowchecklist.dat.tmp" ] && break; sleep 0.05; done
+[ -e "$home/windowchecklist.dat.tmp" ] || fail "the download did not start"
+kill -INT $update_pid
+set +e
+wait $update_pid; status=$?
+set -e
+[ $status -eq 1 ] || fail "Ctrl+C: want exit 1, got $status"
+grep -q "stopped" "$work/err" || fail "Ctrl+C: $(cat "$work/err")"
+[ ! -e "$home/windowchecklist.dat.tmp" ] || fail "Ctrl+C left windowchecklist.dat.tmp"
+cmp -s "$home/windowchecklist.dat" "$work/window.before" || fail "Ctrl+C replaced windowchecklist.dat"
+rm "$work/srv/control.json"
+printf 'local' > "$home/filter.dat"   # the first of these runs fetched it; the next case wants its own
+
 # No server: the connection message, nothing touched.
 closed=$("$python" -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 set +e

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <unistd.h>
+
+#include <filesystem>
 #include <future>
 
 #include "agent/app/single_instance.h"
@@ -265,6 +268,28 @@ private slots:
         QCOMPARE(f.prompter.shown.back(),
                  std::string("파일을 열 수 없습니다.\r\n파일이 손상 되었거나, IPT형식의 파일이 아닙니다."));
         QVERIFY(dlg.List().GetItemCount() >= 5);  // the rows shown during the scan stay
+    }
+
+    // A folder the user may not list is missing from the result: the window names it when the
+    // inspection completes. Root lists every folder, so as root there is nothing to see (the
+    // scan's unit test checks the count as nobody).
+    void unreadableFolderIsNamedAtCompletion() {
+        if (geteuid() == 0) QSKIP("root reads every folder");
+        AgentFixture f;
+        const std::string orion = f.pc.DriveC() + "/Program Files/Orion";
+        std::filesystem::permissions(orion, std::filesystem::perms::none);
+        CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
+        dlg.show();
+        AnswerUserDlg("Sales", "Lee", "20170418");
+        QTest::mouseClick(Button(dlg, "start"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Status(dlg), QString("점검 완료!"), 20000);
+        std::filesystem::permissions(orion, std::filesystem::perms::owner_all);
+        const std::string walked = f.targetName.substr(5) + "/dosdevices/c:/Program Files/Orion";  // the path taken
+        std::string shown;
+        for (const auto& text : f.prompter.shown) shown += "[" + text + "]";
+        QVERIFY2(std::count(f.prompter.shown.begin(), f.prompter.shown.end(),
+                            "점검하지 못한 폴더 1개, 파일 0개 (읽을 수 없음):\n" + walked) == 1,
+                 shown.c_str());
     }
 
     void progressTakesTheWholeCount() {

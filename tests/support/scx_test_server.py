@@ -17,6 +17,7 @@ file name, or "feed" for the feed) to what happens to its request:
   {"package.dat": "drop"}           close the connection without an answer
   {"userchecklist.dat": "garbage"}  answer 200 with a body that is not a record file
   {"feed": {"delay": 5}}            wait that many seconds before answering
+  {"filter.dat": {"trickle": 0.5}}  answer 200 and send the body one byte every 0.5 seconds
 """
 
 import argparse
@@ -77,15 +78,21 @@ class Handler(BaseHTTPRequestHandler):
                 body = f.read()
         except OSError:
             return self.answer(404, b"not found\n", "text/plain")
-        self.answer(200, body, content_type)
+        trickle = float(rule["trickle"]) if isinstance(rule, dict) and "trickle" in rule else 0
+        self.answer(200, body, content_type, trickle)
 
-    def answer(self, status, body, content_type):
+    def answer(self, status, body, content_type, trickle=0):
         self.send_response(status)
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         try:
-            self.wfile.write(body)
+            if not trickle:
+                self.wfile.write(body)
+            for i in range(len(body) if trickle else 0):
+                self.wfile.write(body[i:i + 1])
+                self.wfile.flush()
+                time.sleep(trickle)
         except OSError:  # the client gave up (a stopped download)
             pass
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -165,6 +166,36 @@ TEST_F(DbUpdateTest, AStalledAnswerFailsThatFileOnly) {
     EXPECT_EQ(summary.outcomes[4], DownloadOutcome::Replaced);
     EXPECT_FALSE(platform::FileExists(Local("package.dat")));
     EXPECT_FALSE(platform::FileExists(Local("package.dat.tmp")));
+}
+
+// A server that sends a byte every half second never stalls; the time limit of a file, or its
+// minimum average rate, fails that file's download and leaves the local copy as it was.
+TEST_F(DbUpdateTest, ATrickleFailsAtTheTimeLimitOrBelowTheMinimumRate) {
+    server.SetControl(R"({"filter.dat": {"trickle": 0.5}})");
+    struct Case {
+        int totalTimeoutS, minBytesPerS, stallTimeoutS;
+    } cases[] = {{1, 1, 30}, {0, 100, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.totalTimeoutS);
+        config.totalTimeoutS = c.totalTimeoutS;
+        config.minBytesPerS = c.minBytesPerS;
+        config.stallTimeoutS = c.stallTimeoutS;
+        test::WriteBytes(Local("filter.dat"), "old");
+        RecordingObserver observer;
+        DbUpdateSummary summary = RunWorker(observer);
+        EXPECT_EQ(summary.outcomes[2], DownloadOutcome::Failed);
+        EXPECT_EQ(summary.outcomes[3], DownloadOutcome::Replaced);
+        EXPECT_EQ(test::ReadBytes(Local("filter.dat")), "old");
+        EXPECT_FALSE(platform::FileExists(Local("filter.dat.tmp")));
+        ReleaseCheckListDatabase();
+    }
+    // The programs' limit comes from the environment when it holds a number of seconds.
+    EXPECT_EQ(DbUpdateConfigFromSettings().totalTimeoutS, DbUpdateConfig{}.totalTimeoutS);
+    setenv(kDownloadTimeLimitVariable, "7", 1);
+    EXPECT_EQ(DbUpdateConfigFromSettings().totalTimeoutS, 7);
+    setenv(kDownloadTimeLimitVariable, "soon", 1);
+    EXPECT_EQ(DbUpdateConfigFromSettings().totalTimeoutS, DbUpdateConfig{}.totalTimeoutS);
+    unsetenv(kDownloadTimeLimitVariable);
 }
 
 TEST_F(DbUpdateTest, StopDuringADownloadEndsTheRunWithItsFinalStep) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include "platform/file.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unprivileged.h"
 
 using namespace scx;
 using platform::Access;
@@ -201,4 +203,40 @@ TEST(LockedFile, AWriteRemovesTheTemporariesOfDeadRuns) {
               (std::vector<std::string>{"demo.tls", "demo.tls.Ab12Cd", "dir.tls.Qq1Ww2.scxtmp",
                                         "live.tls.Zz9Yy8.scxtmp", "notes.scxtmp"}));
     close(live);
+}
+
+// A file we may only read (mode 0444 here; a read-only medium or another user's file alike) opens
+// for reading also when write access was asked for; writing it back fails with the reason and
+// leaves it as it was, even though its folder would allow a rename over it.
+TEST(LockedFile, ReadOnlyFileIsReadAndNotReplaced) {
+    test::TempHome home;
+    std::string path = home.File("f");
+    test::WriteBytes(path, "data");
+    chmod(path.c_str(), 0444);
+    EXPECT_TRUE(test::RunUnprivileged(home.Path(), [&] {
+        LockedFile file;
+        std::string error;
+        if (!file.Open(path, Access::ReadWrite, Share::DenyWrite, &error) || file.ReadAll() != "data") return false;
+        if (!platform::IsFileHeld(path)) return false;  // its deny-write rule still protects it
+        return !file.Replace("new", &error) && error == "Permission denied" && test::ReadBytes(path) == "data";
+    }));
+}
+
+// Whatever is not a regular file is refused at once, also with write access asked for: a FIFO
+// with no writer would otherwise block the open for ever.
+TEST(LockedFile, RefusesFifosFoldersAndDevicesWithoutWaiting) {
+    test::TempHome home;
+    std::string fifo = home.File("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    for (const std::string& path : {fifo, home.Path(), std::string("/dev/null")}) {
+        for (Access access : {Access::Read, Access::ReadWrite}) {
+            LockedFile file;
+            std::string error;
+            EXPECT_FALSE(file.Open(path, access, Share::DenyWrite, &error)) << path;
+            EXPECT_FALSE(error.empty()) << path;
+        }
+        std::string error;
+        EXPECT_FALSE(platform::ReadFileBytes(path, &error)) << path;
+        EXPECT_FALSE(platform::IsFileHeld(path)) << path;
+    }
 }

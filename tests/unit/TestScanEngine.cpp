@@ -14,6 +14,7 @@
 #include "agent/scan/serial_number.h"
 #include "core/db/checklist_database.h"
 #include "platform/folders.h"
+#include "tests/support/unprivileged.h"
 #include "tests/unit/scan_fixture.h"
 
 namespace scx::scan {
@@ -302,6 +303,35 @@ TEST(ScanText, AppPathExpansion) {
     EXPECT_EQ(ExpandAppPath(registry, "x%TOOLS%\\t.exe"), "D:\\Tools\\t.exe");  // the user's wins
     EXPECT_EQ(ExpandAppPath(registry, "%UNSET%\\t.exe"), "\\t.exe");
     EXPECT_EQ(ExpandAppPath(registry, "50% off"), "50% off");
+}
+
+// A folder the scan may not list and a program file it may not open (mode 000, scanned as an
+// ordinary user) are left out of the result, but counted and named: the audit knows what it missed.
+TEST_F(ScanTest, WhatCannotBeReadIsCountedAndNamed) {
+    const std::string folder = builder.DriveC() + "/Program Files/Gom";
+    const std::string file = builder.DriveC() + "/Program Files/Acme/tool.exe";
+    fs::permissions(builder.Root(), fs::perms::all);
+    fs::permissions(folder, fs::perms::none);
+    fs::permissions(file, fs::perms::none);
+    bool counted = test::RunUnprivileged(home.Path(), [&] {
+        Scan(Settings());
+        const UnreadableItems& missed = engine.Unreadable();
+        std::vector<std::string> paths = missed.firstPaths;
+        std::sort(paths.begin(), paths.end());
+        std::vector<std::string> rows = Rows();
+        // Named by the host paths the walk took (through the prefix's drive link).
+        const std::string drive = prefix + "/dosdevices/c:/Program Files/";
+        return missed.folders == 1 && missed.files == 1 &&
+               paths == std::vector<std::string>{drive + "Acme/tool.exe", drive + "Gom"} &&
+               UnreadableNote(missed) == "점검하지 못한 폴더 1개, 파일 1개 (읽을 수 없음):\n" + missed.firstPaths[0] +
+                                             "\n" + missed.firstPaths[1] &&
+               std::count(rows.begin(), rows.end(), "1 102 C:\\Program Files\\Gom\\") == 0 &&
+               std::count(rows.begin(), rows.end(), "1 101 C:\\Program Files\\Acme Copy\\") == 1;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(UnreadableNote({}), "");
 }
 
 }  // namespace

@@ -205,7 +205,10 @@ TEST(TestUsageReport, WritesCodePage949FilesUnderFixedNames) {
     EXPECT_EQ(WriteUsageReport(UsageReportKind::kSoftware, *result, Flags(UsageReportKind::kSoftware), prompter,
                                home.File("ro")),
               "");
-    EXPECT_EQ(prompter.shown.size(), 1u);
+    // Each says where and why (the window then shows its own text).
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[0].rfind(home.File("plain") + "/sub/: ", 0), 0u) << prompter.shown[0];
+    EXPECT_EQ(prompter.shown[1].rfind(blocked + ": ", 0), 0u) << prompter.shown[1];
 }
 
 // Each run writes a temporary of its own: a file under the name runs once shared (another run's
