@@ -69,4 +69,19 @@ std::vector<int> SearchedColumns(RstViewMode mode) {
     return {3, 4};
 }
 
+bool IsEditableColumn(RstViewMode mode, int column) {
+    if (mode == RstViewMode::kPc) return column == 2;
+    return column == 3 || column == 4 || column == kShadedColumn;
+}
+
+std::string_view EmptyEditMessage(RstContent content) {
+    switch (content) {
+    case kRightCnt: return "수량을 입력해 주세요.";
+    case kCompany: return "회사명을 입력해 주세요.";
+    case kProduct: return "소프트웨어명을 입력해 주세요.";
+    case kUserName: return "사용자명을 입력해 주세요.";
+    default: return {};
+    }
+}
+
 }  // namespace scx

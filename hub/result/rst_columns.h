@@ -40,6 +40,12 @@ std::vector<RstColumn> PcListColumns(RstViewMode mode, bool reentered = false);
 // The upper list's columns the search looks in.
 std::vector<int> SearchedColumns(RstViewMode mode);
 
+// Whether a cell of the upper list's `column` is edited in place (저작권사, 프로그램명 and 정품수량
+// of the SW view, 사용자명 of the PC view).
+bool IsEditableColumn(RstViewMode mode, int column);
+// The message refusing an empty in-place edit of a cell showing `content`; empty for the others.
+std::string_view EmptyEditMessage(RstContent content);
+
 // The one column of each list drawn shaded (정품수량 in the SW view).
 inline constexpr int kShadedColumn = 6;
 

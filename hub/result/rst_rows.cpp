@@ -138,4 +138,21 @@ std::vector<int> HistoryOrderShownFirst(int recordCount, const std::vector<int>&
     return order;
 }
 
+std::vector<int> SoftwareOrderAsShown(const CTableMulti& software, const std::vector<ShownSoftware>& shown) {
+    const int count = software.GetRowCount();
+    std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    // Looking only past the rows already placed keeps a software shown twice (two install
+    // records of one PC) from pulling its first place away again.
+    for (size_t p = 0; p < shown.size() && p < order.size(); ++p) {
+        for (size_t k = p; k < order.size(); ++k) {
+            const Row* row = software.GetRow(order[k]);
+            if (Field(row, kSwCompany) != shown[p].company || Field(row, kSwProduct) != shown[p].product) continue;
+            std::swap(order[p], order[k]);
+            break;
+        }
+    }
+    return order;
+}
+
 }  // namespace scx

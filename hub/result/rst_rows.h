@@ -45,4 +45,12 @@ std::vector<int> SortedOrder(const std::vector<std::string>& texts, bool ascendi
 // then every other record in its previous order. Repeated or unknown rows in `shown` are skipped.
 std::vector<int> HistoryOrderShownFirst(int recordCount, const std::vector<int>& shown);
 
+// #SWLIST order for a save: position by position, the row the list shows there (first by
+// COMPANY and PRODUCT among the rows not yet placed) is exchanged into it. In the SW view this
+// changes nothing; in the PC view the shown PC's software comes first.
+struct ShownSoftware {
+    std::string company, product;
+};
+std::vector<int> SoftwareOrderAsShown(const CTableMulti& software, const std::vector<ShownSoftware>& shown);
+
 }  // namespace scx

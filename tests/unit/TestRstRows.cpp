@@ -144,3 +144,33 @@ TEST(RstRows, HeaderSortIsTextOrderAndRebuildsTheTableInShownOrder) {
     EXPECT_EQ(HistoryOrderShownFirst(6, {4, 1}), (std::vector<int>{4, 1, 0, 2, 3, 5}));
     EXPECT_EQ(HistoryOrderShownFirst(3, {2, 2, 7, -1}), (std::vector<int>{2, 0, 1}));
 }
+
+TEST(RstRows, SaveBringsTheShownSoftwareToTheFront) {
+    test::TempHome home;
+    CFileRST result;
+    Load(home, result, {Software("0", "1", "0"), Software("1", "1", "0"), Software("2", "1", "0"),
+                        Software("3", "1", "0")});
+    const CTableMulti& sw = result.SwList();
+    // The SW view shows the table as it is.
+    EXPECT_EQ(SoftwareOrderAsShown(sw, {{"Co0", "Product0"}, {"Co1", "Product1"}, {"Co2", "Product2"},
+                                        {"Co3", "Product3"}}),
+              (std::vector<int>{0, 1, 2, 3}));
+    // A PC's software, one of them twice, an unknown one, and the rest keeping their places.
+    EXPECT_EQ(SoftwareOrderAsShown(sw, {{"Co2", "Product2"}, {"Co3", "Product3"}, {"Co3", "Product3"},
+                                        {"Gone", "x"}}),
+              (std::vector<int>{2, 3, 0, 1}));
+    EXPECT_EQ(SoftwareOrderAsShown(sw, {{"co2", "Product2"}}), (std::vector<int>{0, 1, 2, 3})) << "exact comparison";
+}
+
+TEST(RstRows, InPlaceEditableCellsAndTheirRefusals) {
+    auto sw = SoftwareListColumns(RstViewMode::kSoftware);
+    std::vector<std::string_view> messages;
+    for (int k = 0; k < static_cast<int>(sw.size()); ++k)
+        if (IsEditableColumn(RstViewMode::kSoftware, k))
+            messages.push_back(EmptyEditMessage(sw[static_cast<size_t>(k)].content));
+    auto pc = PcListColumns(RstViewMode::kPc);
+    for (int k = 0; k < static_cast<int>(pc.size()); ++k)
+        if (IsEditableColumn(RstViewMode::kPc, k)) messages.push_back(EmptyEditMessage(pc[static_cast<size_t>(k)].content));
+    EXPECT_EQ(messages, (std::vector<std::string_view>{"회사명을 입력해 주세요.", "소프트웨어명을 입력해 주세요.",
+                                                        "수량을 입력해 주세요.", "사용자명을 입력해 주세요."}));
+}
