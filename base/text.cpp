@@ -57,4 +57,11 @@ std::string Format(const char* format, ...) {
     return out;
 }
 
+std::string TrimBlank(std::string_view text) {
+    constexpr std::string_view blank = " \t\r\n\v\f";
+    size_t begin = text.find_first_not_of(blank);
+    if (begin == std::string_view::npos) return {};
+    return std::string(text.substr(begin, text.find_last_not_of(blank) - begin + 1));
+}
+
 }  // namespace scx

@@ -12,6 +12,9 @@ int IsSameText(std::string_view a, std::string_view b, bool ignoreCase);
 // Lower-case copy: ASCII letters, and beyond ASCII the one-to-one lower case of a code point.
 std::string LowerCase(std::string_view text);
 
+// Copy without the white space (space, tab, line breaks) at both ends.
+std::string TrimBlank(std::string_view text);
+
 // printf-style formatting into a std::string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

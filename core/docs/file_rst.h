@@ -76,8 +76,11 @@ public:
     const CSoftwareTable& SwList() const { return *swList_; }
     const CTableMulti& PcHistory() const { return *pcHistory_; }
 
-private:
+    // Removes every software whose INSTALL_CNT reads as 0 (one that reads as -1 stays); the
+    // result window does this at every fill.
     void RemoveSoftwareWithoutInstalls();
+
+private:
     LinkedSections Sections();
 
     CTableSingle* header_;

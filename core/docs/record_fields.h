@@ -30,6 +30,14 @@ enum Software {
 enum History { kHistUserId, kHistSwId, kHistExeFile, kHistPath, kHistCreateDate, kHistSerialNo,
                kHistInstallDate };
 
+// #BASEINFO of a result.
+enum BaseInfo {
+    kBaseArea, kBaseReguHost, kBaseReguForm, kBaseRegulator, kBaseReguDate, kBaseReguOrgan,
+    kBaseBusiType, kBaseBusiDivision, kBaseCorpNo, kBaseCorpName, kBaseBusiNo, kBaseCeoName,
+    kBaseCeoNo, kBaseIdentifierName, kBaseIdentifierPosition, kBaseIdentifierRank, kBasePcCount,
+    kBaseCorpTel, kBaseCorpAddress, kBaseMemo, kBasePeopleCount,
+};
+
 // #PACKAGE and #SUB of the package list.
 enum Package { kPkgDbId, kPkgCompany, kPkgProduct, kPkgSwType, kPkgGrpId, kPkgGrpName, kPkgGrpSeq,
                kPkgSuit };
@@ -91,6 +99,28 @@ static_assert(IsColumn(columns::kPcHistory, kHistCreateDate, "CREATE_DATE"));
 static_assert(IsColumn(columns::kPcHistory, kHistSerialNo, "SERIAL_NO"));
 static_assert(IsColumn(columns::kPcHistory, kHistInstallDate, "INSTALL_DATE"));
 
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseArea, "AREA"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseReguHost, "REGU_HOST"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseReguForm, "REGU_FORM"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseRegulator, "REGULATOR"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseReguDate, "REGU_DATE"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseReguOrgan, "REGU_ORGAN"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseBusiType, "BUSI_TYPE"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseBusiDivision, "BUSI_DIVISION"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseCorpNo, "CORP_NO"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseCorpName, "CORP_NAME"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseBusiNo, "BUSI_NO"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseCeoName, "CEO_NAME"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseCeoNo, "CEO_NO"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseIdentifierName, "IDENTIFIER_NAME"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseIdentifierPosition, "IDENTIFIER_POSITION"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseIdentifierRank, "IDENTIFIER_RANK"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBasePcCount, "PC_COUNT"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseCorpTel, "CORP_TEL"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseCorpAddress, "CORP_ADDRESS"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBaseMemo, "MEMO"));
+static_assert(IsColumn(columns::kRstBaseInfo, kBasePeopleCount, "PEOPLE_COUNT"));
+
 static_assert(IsColumn(columns::kPackage, kPkgDbId, "DB_ID"));
 static_assert(IsColumn(columns::kPackage, kPkgCompany, "COMPANY"));
 static_assert(IsColumn(columns::kPackage, kPkgProduct, "PRODUCT"));
@@ -111,6 +141,7 @@ static_assert(columns::ColumnCount(columns::kTotalUserInfo) == kUserPcIp + 1);
 static_assert(columns::ColumnCount(columns::kRstSwList) == kSwRightCnt + 1);
 static_assert(columns::kRstSwList.starts_with(columns::kTlsSwList) &&
               columns::ColumnCount(columns::kTlsSwList) == kSwRightCnt);
+static_assert(columns::ColumnCount(columns::kRstBaseInfo) == kBasePeopleCount + 1);
 static_assert(columns::ColumnCount(columns::kPcHistory) == kHistInstallDate + 1);
 static_assert(columns::ColumnCount(columns::kPackage) == kPkgSuit + 1);
 static_assert(columns::ColumnCount(columns::kPackageSub) == kSubSuit + 1);
