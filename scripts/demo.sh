@@ -66,7 +66,7 @@ scan() {
   sed 's/^/    /' "$out/scan.log"   # the edition chosen for a package
 }
 scan 영업부_Kim_demo.ipt --target "wine:$pcs/sales-01" --group 영업부 --user Kim --font --packaging --edition 1
-scan 디자인팀_Lee_demo.ipt --target "wine:$pcs/design-02" --group 디자인팀 --user Lee --pc-kind 1 --packaging
+scan 디자인팀_Lee_demo.ipt --target "wine:$pcs/design-02" --group 디자인팀 --user Lee --pc-kind 1 --packaging --edition 1
 scan 회계부_Park_demo.ipt --target "wine:$pcs/acct-03" --group 회계부 --user Park --hash
 
 echo "== 취합: the three inspection results aggregated into a total list"
