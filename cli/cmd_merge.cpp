@@ -8,29 +8,9 @@
 #include "cli/terminal_prompter.h"
 #include "core/text_util.h"
 #include "hub/result/result_commands.h"
-#include "platform/file.h"
 
 namespace scx::cli {
 namespace {
-
-// Passes the questions on and counts them: the merge asks one for every result it cannot merge.
-class CountingPrompter : public Prompter {
-public:
-    explicit CountingPrompter(Prompter& inner) : inner_(inner) {}
-    void ShowMessage(std::string_view text) override { inner_.ShowMessage(text); }
-    bool AskYesNo(std::string_view text) override {
-        ++questions;
-        return inner_.AskYesNo(text);
-    }
-    Answer AskYesNoCancel(std::string_view text) override {
-        ++questions;
-        return inner_.AskYesNoCancel(text);
-    }
-    int questions = 0;
-
-private:
-    Prompter& inner_;
-};
 
 constexpr Option kOptions[] = {kYesOption, kNoOption};
 
@@ -61,23 +41,16 @@ public:
         if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
         std::vector<std::string> others;
         for (size_t i = 1; i < pos.size(); ++i) others.push_back(AbsolutePath(pos[i]));
-        CountingPrompter counting(prompter);
-        int completed = MergeResultFiles(result, others, counting);
+        std::vector<std::pair<std::string, std::string>> failed;
+        int completed = MergeResultFiles(result, others, prompter, &failed);
+        for (const auto& [other, reason] : failed) std::cerr << "scx merge: " << other << ": " << reason << "\n";
         if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << result.UserInfo().GetRowCount() << " PCs, "
                   << result.SwList().GetRowCount() << " software, " << result.PcHistory().GetRowCount()
                   << " install records\n";
         if (!completed) return Failure(*this, "stopped; the results merged before were saved");
-        if (counting.questions > 0) {
-            // Named by the questions above; the system's reason where the file did not even open.
-            for (const auto& other : others) {
-                platform::LockedFile file;
-                std::string why;
-                if (!file.Open(other, platform::Access::Read, platform::Share::DenyNone, &why))
-                    std::cerr << "scx merge: " << other << ": " << why << "\n";
-            }
-            return Failure(*this, Format("%d of %zu results could not be merged", counting.questions, others.size()));
-        }
+        if (!failed.empty())
+            return Failure(*this, Format("%zu of %zu results could not be merged", failed.size(), others.size()));
         return kExitOk;
     }
 };

@@ -193,10 +193,11 @@ std::string CFileFramework::BuildFileBytes() const {
 bool CFileFramework::KeepPreviousFile() {
     if (skippedLines_ == 0) return true;
     auto previous = file_.ReadAll();
-    std::string error;
+    std::string error = previous ? "" : platform::LastErrorText();
     std::string backup = file_.Path() + ".bak";
     if (!previous || !platform::WriteFileAtomically(backup, *previous, &error)) {
-        Warn(file_.Path() + ": the previous file cannot be kept as " + backup + ": " + error);
+        lastError_ = "the previous file cannot be kept as " + backup + ": " + error;
+        Warn(file_.Path() + ": " + lastError_);
         return false;
     }
     Warn(file_.Path() + ": lines were passed over; the previous file is kept as " + backup);

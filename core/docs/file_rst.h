@@ -58,7 +58,8 @@ public:
     int AddIpt(CFileIPT& ipt);
     // Merges other result files (full paths) into this one; they stay as they are. A file that
     // cannot be merged brings the question whether to stop: 0 when the user stops, else 1.
-    int MergeResults(const std::vector<std::string>& paths, Prompter& prompter);
+    int MergeResults(const std::vector<std::string>& paths, Prompter& prompter,
+                     std::vector<std::pair<std::string, std::string>>* failed = nullptr);
     // Adds the PCs, software and install records of `other` to `target` (which may be `other`
     // itself). 1, or 0 when a row was refused (rows added before stay).
     static int MergeInto(const CFileRST& other, CFileRST& target);

@@ -40,10 +40,13 @@ int CFileRST::AddIpt(CFileIPT& ipt) {
     return 1;
 }
 
-int CFileRST::MergeResults(const std::vector<std::string>& paths, Prompter& prompter) {
+int CFileRST::MergeResults(const std::vector<std::string>& paths, Prompter& prompter,
+                           std::vector<std::pair<std::string, std::string>>* failed) {
     for (const auto& path : paths) {
         CFileRST other;
-        if (other.Load(path, true) && MergeInto(other, *this)) continue;
+        const bool loaded = other.Load(path, true);
+        if (loaded && MergeInto(other, *this)) continue;
+        if (failed) failed->emplace_back(path, loaded ? "its rows could not be added" : other.LastError());
         if (prompter.AskYesNo(Format("%s 파일을 병합할 수 없습니다. 중지하시겠습니까?", path.c_str())))
             return 0;
     }

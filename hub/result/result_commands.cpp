@@ -59,8 +59,9 @@ int AddInspectionResults(CFileRST& result, const std::vector<std::string>& paths
     return completed;
 }
 
-int MergeResultFiles(CFileRST& result, const std::vector<std::string>& paths, Prompter& prompter) {
-    int merged = result.MergeResults(paths, prompter);
+int MergeResultFiles(CFileRST& result, const std::vector<std::string>& paths, Prompter& prompter,
+                     std::vector<std::pair<std::string, std::string>>* failed) {
+    int merged = result.MergeResults(paths, prompter, failed);
     SortSoftwareRows(result, "COMPANY", true, "PRODUCT");
     UpdatePcCount(result);
     return merged;

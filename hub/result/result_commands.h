@@ -44,6 +44,8 @@ int AddInspectionResults(CFileRST& result, const std::vector<std::string>& paths
 
 // Merges the other result files, orders the software by company and product and updates the PC
 // count. 0 when the user chose to stop (what was merged before stays), else 1.
-int MergeResultFiles(CFileRST& result, const std::vector<std::string>& paths, Prompter& prompter);
+// `failed`: the files not merged, each with the reason.
+int MergeResultFiles(CFileRST& result, const std::vector<std::string>& paths, Prompter& prompter,
+                     std::vector<std::pair<std::string, std::string>>* failed = nullptr);
 
 }  // namespace scx

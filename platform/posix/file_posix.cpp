@@ -285,11 +285,7 @@ bool WriteClaim::Claim(const std::string& path, std::string* error) {
     path_ = path;
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return claimed_ = true;
-    // Only a regular file is held (opening a pipe would wait for a writer).
-    if (!S_ISREG(st.st_mode)) {
-        SetError(error, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
-        return claimed_ = false;
-    }
+    // Open refuses a folder, pipe or device without waiting on it.
     claimed_ = held_.Open(path, Access::ReadWrite, Share::DenyWrite, error);
     return claimed_;
 }

@@ -63,6 +63,7 @@ if "$scx" merge "$work/copy.rst" --no "$work/all.rst" "$work/missing.rst" > "$wo
   echo "merge with a missing result: want exit 1"; exit 1
 fi
 grep -qF 'missing.rst 파일을 병합할 수 없습니다. 중지하시겠습니까?' "$work/merge.err" || { echo "merge question"; exit 1; }
+grep -qF 'missing.rst: No such file or directory' "$work/merge.err" || { echo "merge reason"; cat "$work/merge.err"; exit 1; }
 "$scx" dump "$work/copy.rst" > "$work/merged.dump"
 grep -P '^\d+\t1\t1071\t새봄시스템즈\t새봄 PDF 뷰어\t0\t7\t-\t2\t-\t-\t-\t6$' "$work/merged.dump" > /dev/null || { echo "merge counts"; exit 1; }
 want $'-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t7\t-\t-\t-\t-' "$work/merged.dump"
