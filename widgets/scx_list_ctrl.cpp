@@ -40,6 +40,13 @@ int CScxListCtrl::InsertColumn(int column, const QString& title, int width, Qt::
     return at;
 }
 
+void CScxListCtrl::DeleteColumn(int column) {
+    model_->RemoveColumn(column);
+    if (static_cast<size_t>(column) < sortAscending_.size()) sortAscending_.erase(sortAscending_.begin() + column);
+}
+
+int CScxListCtrl::GetColumnCount() const { return model_->columnCount(); }
+
 void CScxListCtrl::SetRedraw(bool on) {
     if (viewport()->updatesEnabled() != on) viewport()->setUpdatesEnabled(on);
 }
@@ -65,9 +72,10 @@ int CScxListCtrl::SetItemText(int row, int column, std::string_view utf8Text) {
     return SetItemText(row, column, QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
 }
 
-QString CScxListCtrl::GetItemText(int row, int column) const {
-    const CScxListItem* item = GetRow(row);
-    return item && column >= 0 && column < item->texts.size() ? item->texts[column] : QString();
+QString CScxListCtrl::GetItemText(int row, int column) const { return model_->Text(row, column); }
+
+void CScxListCtrl::SetCellSource(std::function<QString(const CScxListItem& row, int column)> source) {
+    model_->cellSource = std::move(source);
 }
 
 void CScxListCtrl::EndUpdate() {

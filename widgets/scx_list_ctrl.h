@@ -29,6 +29,8 @@ public:
 
     int InsertColumn(int column, const QString& title, int width = 100,
                      Qt::Alignment alignment = Qt::AlignLeft);
+    void DeleteColumn(int column);
+    int GetColumnCount() const;
 
     int AddItem(const QString& text);
     // The row always goes to the end, whatever the position; returns its index.
@@ -47,6 +49,11 @@ public:
     int GetItemCount() const;
 
     void SortByColumn(int column);
+
+    // Cells past a row's own texts come from `source` (see CScxListModel::cellSource).
+    void SetCellSource(std::function<QString(const CScxListItem& row, int column)> source);
+    // The shown cells are drawn again (after the records behind a cell source changed).
+    void RefreshShownRows();
 
     int SetCheck(int row, int mark);
     int GetCheck(int row) const;
@@ -70,7 +77,6 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     bool IsOnCheckBox(const QModelIndex& index, QPoint point);
     void SetRedraw(bool on);
-    void RefreshShownRows();
 
     CScxListModel* model_;
     std::vector<int> sortAscending_;  // per column: 1 when the last sort was ascending

@@ -24,7 +24,7 @@ QVariant CScxListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
-            return column < item.texts.size() ? item.texts[column] : QString();
+            return Text(row, column);
         case Qt::CheckStateRole:
             if (checkMode && column == 0) return item.mark ? Qt::Checked : Qt::Unchecked;
             return {};
@@ -54,6 +54,25 @@ int CScxListModel::InsertColumn(int column, const QString& title, Qt::Alignment 
     alignments_.insert(column, alignment);
     endInsertColumns();
     return column;
+}
+
+QString CScxListModel::Text(int row, int column) const {
+    if (row < 0 || row >= StoredCount() || column < 0) return {};
+    const CScxListItem& item = rows_[row];
+    if (column < item.texts.size()) return item.texts[column];
+    return cellSource ? cellSource(item, column) : QString();
+}
+
+void CScxListModel::RemoveColumn(int column) {
+    if (column < 0 || column >= titles_.size()) return;
+    beginRemoveColumns({}, column, column);
+    titles_.removeAt(column);
+    alignments_.removeAt(column);
+    for (CScxListItem& item : rows_) {
+        if (column < item.texts.size()) item.texts.removeAt(column);
+        if (column < item.images.size()) item.images.removeAt(column);
+    }
+    endRemoveColumns();
 }
 
 const CScxListItem* CScxListModel::Row(int row) const {
@@ -126,15 +145,11 @@ void CScxListModel::sort(int column, Qt::SortOrder order) {
     if (column < 0) return;
     Publish();  // a sort orders every stored row, so the view must know all of them
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    auto textOf = [column](const CScxListItem& item) -> const QString& {
-        static const QString empty;
-        return column < item.texts.size() ? item.texts[column] : empty;
-    };
     // Sort (key, row) pairs held side by side, then move every row once into its place. The keys
     // are shared copies of the texts: no character is copied.
     std::vector<std::pair<QString, uint32_t>> keys;
     keys.reserve(rows_.size());
-    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(textOf(rows_[i]), static_cast<uint32_t>(i));
+    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(Text(static_cast<int>(i), column), static_cast<uint32_t>(i));
     auto less = [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; };
     if (order == Qt::AscendingOrder)
         std::sort(keys.begin(), keys.end(), less);

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "widgets/scx_list_item.h"
@@ -28,6 +29,11 @@ public:
 
     // Columns of the list, as the owner declares them.
     int InsertColumn(int column, const QString& title, Qt::Alignment alignment);
+    // Removes a column with the rows' texts in it.
+    void RemoveColumn(int column);
+
+    // The text of a cell: the row's own, else the cell source's.
+    QString Text(int row, int column) const;
 
     // Stored rows: the shown ones, then those pending until Publish.
     int StoredCount() const { return static_cast<int>(rows_.size()); }
@@ -47,6 +53,9 @@ public:
 
     bool ready = false;
     bool checkMode = false;
+    // Asked for the cells past a row's own texts, when they are drawn or sorted: an owner whose
+    // rows stand for records it holds keeps one text per row instead of one per cell.
+    std::function<QString(const CScxListItem& row, int column)> cellSource;
 
 private:
     bool IsShown(int row) const { return row >= 0 && row < shown_; }

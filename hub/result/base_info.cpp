@@ -130,6 +130,13 @@ void DecodeMemo(std::string_view stored, std::string& memo, std::string& email) 
     memo = std::move(text);
 }
 
+std::string ResultSaveName(const CTableSingle& baseInfo, std::string_view stamp) {
+    std::string name = baseInfo.GetRowCount() ? Value(*baseInfo.GetRow(0), kBaseCorpName) : std::string();
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    return name + "_" + std::string(stamp);
+}
+
 BaseInfoStore StoreBaseInfo(BaseInfoForm form) {
     BaseInfoStore store;
     // Every free text but the PC count, which only the program writes.

@@ -62,6 +62,10 @@ BaseInfoForm ReadBaseInfo(const Row& row, BaseInfoForm defaults, const BaseInfoD
 std::string EncodeMemo(std::string_view memo, std::string_view email);
 void DecodeMemo(std::string_view stored, std::string& memo, std::string& email);
 
+// The name a save proposes for a result: CORP_NAME, "_" and `stamp` (the date, or date and
+// time); a slash or backslash in the name, which would lead into another folder, becomes "_".
+std::string ResultSaveName(const CTableSingle& baseInfo, std::string_view stamp);
+
 // The field a refused store puts the focus on.
 enum class BaseInfoField {
     kNone, kArea, kBusiType, kBusiDivision, kPeopleCount, kCorpName, kIdentifierName,

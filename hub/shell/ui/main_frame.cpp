@@ -38,6 +38,9 @@
 #include "hub/shell/ui/ipt_view.h"
 #include "hub/shell/ui/key_state_indicators.h"
 #include "hub/shell/ui/look_style.h"
+#include "hub/shell/ui/rst_doc.h"
+#include "hub/shell/ui/rst_frame.h"
+#include "hub/shell/ui/rst_view.h"
 #include "hub/shell/ui/setting_dlg.h"
 #include "hub/shell/ui/toolbar_customize_dlg.h"
 
@@ -103,14 +106,19 @@ void CMainFrame::BuildMenus() {
     AddCommand(file, ID_FILE_SAVE, "저장(&S)\tCtrl+S", nullptr)->setShortcut(QKeySequence("Ctrl+S"));
     connect(commands_[ID_FILE_SAVE], &QAction::triggered, this, [this] {
         if (CIptDoc* doc = ActiveIptDocument()) doc->DoSave();
+        else if (CRstDoc* rst = ActiveRstDocument()) rst->DoSave();
     });
     AddCommand(file, ID_FILE_SAVE_AS, "다른 이름으로 저장(&A)...", nullptr);
     connect(commands_[ID_FILE_SAVE_AS], &QAction::triggered, this, [this] {
         if (CIptDoc* doc = ActiveIptDocument()) doc->DoSaveAs();
+        else if (CRstDoc* rst = ActiveRstDocument()) rst->DoSaveAs();
     });
     commands_.insert(-2, file->addSeparator());
-    // Printing belongs to result documents, which have no window in this program yet.
+    // Printing belongs to result documents.
     AddCommand(file, ID_FILE_PRINT, "인쇄(&P)...\tCtrl+P", nullptr)->setShortcut(QKeySequence("Ctrl+P"));
+    connect(commands_[ID_FILE_PRINT], &QAction::triggered, this, [this] {
+        if (CRstView* view = ActiveRstView()) view->OnPrint();
+    });
     AddCommand(file, ID_FILE_PRINT_SETUP, "인쇄 설정(&R)...", nullptr);
     connect(commands_[ID_FILE_PRINT_SETUP], &QAction::triggered, this, [this] {
         QPrinter printer;
@@ -308,9 +316,10 @@ void CMainFrame::UpdateMenuState() {
 
 void CMainFrame::UpdateCommands() {
     CIptDoc* doc = ActiveIptDocument();
-    commands_[ID_FILE_SAVE]->setEnabled(doc && doc->IsModified());
-    commands_[ID_FILE_SAVE_AS]->setEnabled(doc != nullptr);
-    commands_[ID_FILE_PRINT]->setEnabled(false);  // only result documents print
+    CRstDoc* rst = doc ? nullptr : ActiveRstDocument();
+    commands_[ID_FILE_SAVE]->setEnabled((doc && doc->IsModified()) || (rst && rst->IsModified()));
+    commands_[ID_FILE_SAVE_AS]->setEnabled(doc != nullptr || rst != nullptr);
+    commands_[ID_FILE_PRINT]->setEnabled(rst != nullptr);  // only result documents print
     commands_[ID_FILE_CLOSE]->setEnabled(mdi_->activeSubWindow() != nullptr);
     // The agent is started from the program folder only when it is there.
     commands_[ID_RUN_AGENT]->setEnabled(!FindAgentProgram().empty());
@@ -366,8 +375,9 @@ void CMainFrame::OnFileNew() {
     layout->addWidget(list);
     layout->addWidget(buttons);
     if (chooser.exec() != QDialog::Accepted || !list->currentItem()) return;
-    if (static_cast<DocumentKind>(list->currentItem()->data(Qt::UserRole).toInt()) == DocumentKind::Ipt)
-        NewIptDocument();
+    const auto kind = static_cast<DocumentKind>(list->currentItem()->data(Qt::UserRole).toInt());
+    if (kind == DocumentKind::Ipt) NewIptDocument();
+    else if (kind == DocumentKind::Rst) NewRstDocument();
 }
 
 void CMainFrame::NewIptDocument() {
@@ -385,6 +395,8 @@ QMdiSubWindow* CMainFrame::AddDocumentWindow(QMdiSubWindow* window) {
     connect(window, &QObject::destroyed, this, [this] { UpdateMenuState(); });
     if (auto* frame = qobject_cast<CIptFrame*>(window))
         connect(&frame->Document(), &CIptDoc::modifiedChanged, this, &CMainFrame::UpdateCommands);
+    if (auto* frame = qobject_cast<CRstFrame*>(window))
+        connect(&frame->Document(), &CRstDoc::modifiedChanged, this, &CMainFrame::UpdateCommands);
     if (first) window->showMaximized();
     else window->show();
     mdi_->setActiveSubWindow(window);
@@ -392,16 +404,11 @@ QMdiSubWindow* CMainFrame::AddDocumentWindow(QMdiSubWindow* window) {
     return window;
 }
 
-namespace {
-
-// One text per file, whatever way the path is written (relative, "..", links).
 QString FileIdentity(const QString& path) {
     QFileInfo info(path);
     QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
-
-}  // namespace
 
 CIptFrame* CMainFrame::DocumentWindowOf(const QString& path, const CIptDoc* except) const {
     const QString wanted = FileIdentity(path);
@@ -417,6 +424,7 @@ CIptFrame* CMainFrame::DocumentWindowOf(const QString& path, const CIptDoc* exce
 QMdiSubWindow* CMainFrame::OpenDocumentFile(const QString& path) {
     const DocumentType* type = DocumentTypeForPath(path.toStdString());
     if (!type || !CanOpenKind(type->kind)) return nullptr;
+    if (type->kind == DocumentKind::Rst) return OpenRstFile(path);
     // Loading it again would give two documents of one file, and the last save would undo the
     // other's edits.
     if (CIptFrame* open = DocumentWindowOf(path)) {

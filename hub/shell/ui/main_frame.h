@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 #include "hub/shell/document_types.h"
@@ -17,12 +18,20 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
+namespace scx {
+class CFileRST;
+}  // namespace scx
+
 namespace scx::hub {
 
 class CChecklistDlg;
 class CFileView;
 class CIptDoc;
 class CIptFrame;
+class CRstDoc;
+class CRstFrame;
+class CRstListSearchDlg;
+class CRstView;
 
 // Command ids of the menus.
 enum CommandId : int {
@@ -32,6 +41,9 @@ enum CommandId : int {
     ID_RUN_AGENT = 26816, ID_SETTINGS = 26819, ID_ABOUT_SCRUTINEX = 32792,
     ID_LOOK_FIRST = 205, ID_LOOK_LAST = 219, ID_LOOK_DEFAULT = 216,
 };
+
+// One text per file, whatever way the path is written (relative, "..", links).
+QString FileIdentity(const QString& path);
 
 inline constexpr const char* kFrameTitle = "스크루티넥스2017 - 취합용(Lite)";
 
@@ -59,9 +71,24 @@ public:
     // The window of the open document loaded from or saved to `path`, other than `except`'s.
     CIptFrame* DocumentWindowOf(const QString& path, const CIptDoc* except = nullptr) const;
     // Whether documents of that kind have a window in this program yet.
-    bool CanOpenKind(DocumentKind kind) const { return kind == DocumentKind::Ipt; }
+    bool CanOpenKind(DocumentKind kind) const { return kind == DocumentKind::Ipt || kind == DocumentKind::Rst; }
     // Replaces the document's window by a fresh one showing the file at `path`.
     void ReopenDocument(CIptDoc& doc, const QString& path);
+
+    // Result documents (main_frame_rst.cpp).
+    // A new, unsaved result document of `result` as the caller filled it, modified at once, in
+    // its window.
+    QMdiSubWindow* OpenNewResult(std::unique_ptr<CFileRST> result);
+    QList<CRstFrame*> RstFrames() const;
+    // The result window that is the current document window (also while a tool window such as
+    // the search has the focus), or none.
+    CRstView* ActiveRstView() const;
+    CRstDoc* ActiveRstDocument() const;
+    CRstFrame* RstDocumentWindowOf(const QString& path, const CRstDoc* except = nullptr) const;
+    void ReopenRstDocument(CRstDoc& doc, const QString& path);
+    // "RST 검색": opened on first use, else brought forward.
+    void ShowRstSearchDialog();
+    CRstListSearchDlg* RstSearchDialog() const;
 
     // File-New's choice of document types: the entries offered (never TLS).
     static QStringList NewDocumentEntries();
@@ -96,6 +123,9 @@ private:
     void UpdateMenuState();
     QMdiSubWindow* AddDocumentWindow(QMdiSubWindow* window);
     void NewIptDocument();
+    void NewRstDocument();
+    QMdiSubWindow* OpenRstFile(const QString& path);
+    QMdiSubWindow* AddRstWindow(std::unique_ptr<CRstDoc> doc);
 
     QMdiArea* mdi_;
     CFileView* iptPane_ = nullptr;
