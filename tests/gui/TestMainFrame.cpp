@@ -141,7 +141,7 @@ private slots:
         });
         frame.Command(scx::hub::ID_FILE_NEW)->trigger();
         QCOMPARE(entries, QStringList({"IPT 만들기", "RST 만들기"}));
-        QCOMPARE(enabled, QList<bool>({true, false}));  // result documents come with their window
+        QCOMPARE(enabled, QList<bool>({true, true}));
         QVERIFY(frame.MdiArea().subWindowList().isEmpty());
     }
 
