@@ -178,3 +178,21 @@ TEST(BaseInfo, DefaultRowOfAnEmptySection) {
     EXPECT_EQ(DefaultBaseInfoRow({2017, 4, 8}),
               "(선택)\t-\t-\t-\t2017-04-08\t(선택)\t(선택)\t(선택)\t-\t-\t-\t-\t-\t-\t-\t-\t0\t-\t-\t-\t0");
 }
+
+TEST(BaseInfo, SaveNameIsTheCompanyAndStampAndStaysInItsFolder) {
+    CFileRST result;
+    EXPECT_EQ(ResultSaveName(result.BaseInfo(), "20170418"), "_20170418") << "no row yet";
+    const struct {
+        const char* corpName;
+        const char* name;
+    } cases[] = {
+        {"가나상사", "가나상사_20170418"},
+        {"-", "_20170418"},  // the missing-value marker is no name
+        {"A/S 센터\\본점", "A_S 센터_본점_20170418"},
+        {"..", ".._20170418"},  // a name with the stamp behind it is never ".." itself
+    };
+    for (const auto& c : cases) {
+        result.BaseInfo().AddRowText(std::string("서울\t-\t기타\t-\t2017-04-18\t단속반\t-\t-\t-\t") + c.corpName, "\t");
+        EXPECT_EQ(ResultSaveName(result.BaseInfo(), "20170418"), c.name) << c.corpName;
+    }
+}

@@ -7,13 +7,12 @@
 #include "core/text_util.h"
 #include "hub/shell/document_types.h"
 #include "hub/shell/ipt_edit.h"
+#include "hub/shell/ui/document_prompts.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/user_dlg.h"
 
 namespace scx::hub {
-
-constexpr const char* kSaveFailed = "저장실패. 다시 시도해 주십시요.";
 
 CIptDoc::CIptDoc(CMainFrame& frame) : frame_(frame), file_(std::make_unique<CFileIPT>()) {}
 CIptDoc::~CIptDoc() = default;
@@ -50,12 +49,12 @@ QString CIptDoc::Title() const {
 
 bool CIptDoc::DoSave() {
     if (!view_) {
-        HubPrompter().ShowMessage("ERROR. 새로운 문서를 만들어 다시 시도하십시요.");
+        HubPrompter().ShowMessage(kNoViewMessage);
         return false;
     }
     if (file_->GetPath().empty() || !file_->IsLoaded()) return DoSaveAs();
     if (!file_->Save()) {
-        HubPrompter().ShowMessage(kSaveFailed);
+        HubPrompter().ShowMessage(kSaveFailedMessage);
         return false;
     }
     SetModified(false);
@@ -72,14 +71,12 @@ bool CIptDoc::DoSaveAs() {
     EnsureFolder(request.folder.toStdString());
     QString path = GetHubDesktop().chooseSaveFile(request);
     if (path.isEmpty()) return false;
-    // Writing over a file another window shows would leave that window stale, and its next
-    // save would undo this one.
     if (frame_.DocumentWindowOf(path, this)) {
-        HubPrompter().ShowMessage(path.toStdString() + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다.");
+        ShowOpenElsewhere(path);
         return false;
     }
     if (!file_->SaveAs(path.toStdString(), true)) {
-        HubPrompter().ShowMessage(kSaveFailed);
+        HubPrompter().ShowMessage(kSaveFailedMessage);
         return false;
     }
     SetModified(false);
@@ -90,19 +87,7 @@ bool CIptDoc::DoSaveAs() {
 
 bool CIptDoc::CanClose() {
     if (!modified_) return true;
-    std::string question = Format("%s\n변경된 내용이 있습니다. 저장하시겠습니까?", file_->GetPath().c_str());
-    switch (HubPrompter().AskYesNoCancel(question)) {
-        case Prompter::Answer::Yes:
-            closing_ = true;
-            if (DoSave()) return true;
-            closing_ = false;
-            return false;
-        case Prompter::Answer::No:
-            return true;
-        case Prompter::Answer::Cancel:
-            return false;
-    }
-    return false;
+    return AskToCloseModified(file_->GetPath(), closing_, [this] { return DoSave(); });
 }
 
 }  // namespace scx::hub

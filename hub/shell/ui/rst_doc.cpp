@@ -10,6 +10,7 @@
 #include "hub/result/base_info.h"
 #include "hub/result/rst_rows.h"
 #include "hub/shell/document_types.h"
+#include "hub/shell/ui/document_prompts.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/rst_view.h"
@@ -18,7 +19,6 @@ namespace scx::hub {
 
 namespace {
 
-constexpr const char* kSaveFailed = "저장실패. 다시 시도해 주십시요.";
 constexpr const char* kResultFormatVersion = "2";
 
 }  // namespace
@@ -56,7 +56,7 @@ QString CRstDoc::Title() const {
 
 bool CRstDoc::DoSave() {
     if (!view_) {
-        HubPrompter().ShowMessage("ERROR. 새로운 문서를 만들어 다시 시도하십시요.");
+        HubPrompter().ShowMessage(kNoViewMessage);
         return false;
     }
     EnsureFolder(GetCheckOutFolder("RST"));
@@ -65,7 +65,7 @@ bool CRstDoc::DoSave() {
     ReorderRows(file_->SwList(), SoftwareOrderAsShown(file_->SwList(), view_->ShownSoftwareRows()));
     if (file_->GetPath().empty()) return SaveToChosenPath(false);
     if (!file_->Save()) {
-        HubPrompter().ShowMessage(kSaveFailed);
+        HubPrompter().ShowMessage(kSaveFailedMessage);
         return false;
     }
     SetModified(false);
@@ -74,7 +74,7 @@ bool CRstDoc::DoSave() {
 
 bool CRstDoc::DoSaveAs() {
     if (!view_) {
-        HubPrompter().ShowMessage("ERROR. 새로운 문서를 만들어 다시 시도하십시요.");
+        HubPrompter().ShowMessage(kNoViewMessage);
         return false;
     }
     EnsureFolder(GetCheckOutFolder("RST"));
@@ -91,14 +91,12 @@ bool CRstDoc::SaveToChosenPath(bool withTime) {
     request.filter = "RST 문서 (*.rst)";
     QString path = GetHubDesktop().chooseSaveFile(request);
     if (path.isEmpty()) return false;
-    // Writing over a file another window shows would leave that window stale, and its next
-    // save would undo this one.
     if (frame_.RstDocumentWindowOf(path, this)) {
-        HubPrompter().ShowMessage(path.toStdString() + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다.");
+        ShowOpenElsewhere(path);
         return false;
     }
     if (!file_->SaveAs(path.toStdString(), true)) {
-        HubPrompter().ShowMessage(kSaveFailed);
+        HubPrompter().ShowMessage(kSaveFailedMessage);
         return false;
     }
     SetModified(false);
@@ -109,19 +107,7 @@ bool CRstDoc::SaveToChosenPath(bool withTime) {
 
 bool CRstDoc::CanClose() {
     if (!modified_) return true;
-    std::string question = Format("%s\n변경된 내용이 있습니다. 저장하시겠습니까?", file_->GetPath().c_str());
-    switch (HubPrompter().AskYesNoCancel(question)) {
-        case Prompter::Answer::Yes:
-            closing_ = true;
-            if (DoSave()) return true;
-            closing_ = false;
-            return false;
-        case Prompter::Answer::No:
-            return true;
-        case Prompter::Answer::Cancel:
-            return false;
-    }
-    return false;
+    return AskToCloseModified(file_->GetPath(), closing_, [this] { return DoSave(); });
 }
 
 }  // namespace scx::hub
