@@ -188,6 +188,27 @@ private slots:
         scx::SelectListItem(-1, *list, false);
         QCOMPARE(list->selectionModel()->selectedRows().size(), 0);
     }
+
+    // Rows that keep only their first text: the other cells come from the owner's records and
+    // are shown and sorted as if stored; a removed column takes the stored texts with it.
+    void cellsPastARowsTextsComeFromTheCellSource() {
+        auto list = MakeList({});
+        const QStringList names = {"b", "c", "a"};
+        list->SetCellSource([&names](const scx::CScxListItem& row, int column) {
+            return column == 1 ? names[row.rowData] : QString("v%1").arg(row.rowData);
+        });
+        for (int k = 0; k < 3; ++k) list->SetRowData(list->InsertItem(-1, QString::number(k + 1)), k);
+        list->EndUpdate();
+        QAbstractItemModelTester tester(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(Column(*list, 1), QStringList({"b", "c", "a"}));
+        QCOMPARE(list->GetItemText(2, 2), QString("v2"));
+        ClickHeader(*list, 1);
+        QCOMPARE(Column(*list, 1), QStringList({"a", "b", "c"}));
+        QCOMPARE(Column(*list, 0), QStringList({"3", "1", "2"}));
+        list->DeleteColumn(1);
+        QCOMPARE(list->GetColumnCount(), 2);
+        QCOMPARE(Column(*list, 0), QStringList({"3", "1", "2"}));
+    }
 };
 
 QTEST_MAIN(TestScxListCtrl)
