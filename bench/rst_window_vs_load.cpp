@@ -1,8 +1,9 @@
 // The result window on a large result against only loading that result, in one run: the file
-// loaded alone (CFileRST::Load, best of three), then in the workstation's frame the window opened
-// on it and shown (SW view), switched to the PC view, back to the SW view, and the software list
-// sorted by 설치수량; each step is printed with its ratio to the load. Every step ends when the
-// window has drawn. Run offscreen: QT_QPA_PLATFORM=offscreen; bench/rst_window_vs_load.sh makes
+// loaded alone (CFileRST::Load) and the window opened on it and shown (SW view) in the
+// workstation's frame, in turns, best of three each; then the window switched to the PC view,
+// back to the SW view, the software list sorted by 설치수량 and one software's install records
+// shown; each step is printed with its ratio to the load. Every step ends when the window has
+// drawn. Run offscreen: QT_QPA_PLATFORM=offscreen; bench/rst_window_vs_load.sh makes
 // the file (10,000 PCs, 3,000 programs, 1,000,000 install records) and runs it.
 //
 // usage: rst_window_vs_load RST
@@ -44,35 +45,44 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[1];
-    double load = 1e9;
-    int pcs = 0, software = 0, records = 0;
-    for (int k = 0; k < 3; ++k) {
-        auto start = std::chrono::steady_clock::now();
-        CFileRST result;
-        if (!result.Load(path, true)) return 1;
-        load = std::min(load, Seconds(start));
-        pcs = result.UserInfo().GetRowCount();
-        software = result.SwList().GetRowCount();
-        records = result.PcHistory().GetRowCount();
-    }
-
     hub::CMainFrame frame;
     frame.resize(1280, 900);
     frame.show();
     Drawn(frame);
+
+    // Loading alone and opening the window, in turns and each best of three, so that both meet
+    // the heap and the page cache alike; the window of the last turn stays for the other steps.
+    double load = 1e9, open = 1e9;
+    int pcs = 0, software = 0, records = 0;
+    hub::CRstFrame* window = nullptr;
+    for (int turn = 0; turn < 3; ++turn) {
+        if (window) {
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        {
+            auto start = std::chrono::steady_clock::now();
+            CFileRST result;
+            if (!result.Load(path, true)) return 1;
+            load = std::min(load, Seconds(start));
+            pcs = result.UserInfo().GetRowCount();
+            software = result.SwList().GetRowCount();
+            records = result.PcHistory().GetRowCount();
+        }
+        auto start = std::chrono::steady_clock::now();
+        window = qobject_cast<hub::CRstFrame*>(frame.OpenDocumentFile(QString::fromStdString(path)));
+        if (!window) return 1;
+        Drawn(frame);
+        open = std::min(open, Seconds(start));
+    }
     struct Step {
         const char* name;
         double seconds;
     };
-    std::vector<Step> steps;
-    auto start = std::chrono::steady_clock::now();
-    auto* window = qobject_cast<hub::CRstFrame*>(frame.OpenDocumentFile(QString::fromStdString(path)));
-    if (!window) return 1;
-    Drawn(frame);
-    steps.push_back({"open, SW view", Seconds(start)});
+    std::vector<Step> steps = {{"open, SW view", open}};
     hub::CRstView& view = window->View();
 
-    start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     view.SwitchView(RstViewMode::kPc);
     Drawn(frame);
     steps.push_back({"to the PC view", Seconds(start)});
