@@ -1,5 +1,6 @@
 #include "hub/shell/ui/rst_doc.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include "base/text.h"
@@ -34,7 +35,11 @@ void CRstDoc::OnNewDocument(std::unique_ptr<CFileRST> filled) {
 
 bool CRstDoc::OnOpenDocument(const QString& path) {
     auto file = std::make_unique<CFileRST>();
-    if (!file->Load(path.toStdString(), true)) {
+    // A result of a thousand PCs takes a moment to read.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool loaded = file->Load(path.toStdString(), true);
+    QApplication::restoreOverrideCursor();
+    if (!loaded) {
         HubPrompter().ShowMessage("Open Fail!!!");
         return false;
     }
