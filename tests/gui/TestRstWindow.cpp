@@ -305,6 +305,24 @@ private slots:
         QCOMPARE(Captions(view.PcList()).size(), 11);
     }
 
+    // Sorting the install list puts its records first in #PCHISTORY, in the order shown.
+    void aSortOfTheInstallListReordersTheRecordsShownFirst() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        CRstView& view = Open(frame, WriteSmallResult());
+        view.OnToggleLower();
+        Select(view.SoftwareList(), {0});  // 가제품: ga.exe on PC-01 and PC-02
+        view.PcList().header()->sectionClicked(3);
+        view.PcList().header()->sectionClicked(3);  // 컴퓨터명, descending
+        QCOMPARE(Column(view.PcList(), 3), QStringList({"PC-02", "PC-01"}));
+        QCOMPARE(Column(view.PcList(), 0), QStringList({"001", "002"}));
+        const scx::CTableMulti& history = view.Document().File().PcHistory();
+        QCOMPARE(history.GetRowText(0), std::string("2\t2\tga.exe\tC:\\P\\\t2026-01-01\t-\t2025-01-01"));
+        QCOMPARE(history.GetRowText(1), std::string("1\t2\tga.exe\tC:\\P\\\t2026-01-01\t-\t2025-01-01"));
+        QCOMPARE(history.GetCell(2, "EXE_FILE"), std::string("na.exe"));
+        QVERIFY(view.Document().IsModified());
+    }
+
     void movingUpKeepsABlockAtTheTopAndMovesOneBelowIt() {
         scx::test::HubHome env;
         RstFile rst;
@@ -359,6 +377,12 @@ private slots:
         QCOMPARE(view.SoftwareList().SelectedRows(), QList<int>({2}));  // "ab tool", not "AB Suite"
         caseBox->setChecked(false);
         QVERIFY(!scx::ReadSearchCaseSensitive());
+
+        // An inspection result's window in front: the search has nothing to work on.
+        frame.OpenDocumentFile(QString::fromStdString(scx::test::WriteIptFile("a.ipt", {"A/B"})));
+        QVERIFY(!text->isEnabled());
+        frame.MdiArea().setActiveSubWindow(frame.RstFrames()[0]);
+        QVERIFY(text->isEnabled());
 
         // Ctrl+F again brings the same window forward; without a result window it does nothing.
         view.CorpDlg().findChild<QLineEdit*>("corpName")->setFocus();
@@ -506,6 +530,27 @@ private slots:
         QCOMPARE(saved.BaseInfo().GetCell(0, "REGU_ORGAN"), std::string("단속반"));
         QCOMPARE(saved.BaseInfo().GetCell(0, "REGU_DATE"), QDate::currentDate().toString("yyyy-MM-dd").toStdString());
         if (field != "corpAddress") QCOMPARE(saved.BaseInfo().GetCell(0, "CORP_ADDRESS"), std::string("서울시 중구"));
+    }
+
+    // A loaded value longer than its field may hold is shown whole and refused at the save.
+    void aTooLongCompanyNameIsRefusedAtTheSave() {
+        scx::test::HubHome env;
+        RstFile rst;
+        const std::string longName(51, 'A');
+        rst.file.BaseInfo().AddRowText(
+            "서울\t-\t기타\t김점검\t2026-12-01\t단속반\t제조업\t중소기업\t-\t" + longName +
+                "\t-\t-\t-\t홍길동\t총무팀\t과장\t2\t0212345678\t서울시\t-\t10",
+            "\t");
+        rst.Sw("1", "A", "B", "1");
+        CMainFrame frame;
+        CRstView& view = Open(frame, rst.Save("long.rst"));
+        auto* corpName = view.CorpDlg().findChild<QLineEdit*>("corpName");
+        QCOMPARE(corpName->text().toStdString(), longName);
+        QVERIFY(!view.Document().DoSave());
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({"50자 이하로 입력해 주십시오."}));
+        QCOMPARE(frame.focusWidget(), corpName);
+        corpName->setText("가나상사");
+        QVERIFY(view.Document().DoSave());
     }
 
     void aResultMadeElsewhereOpensUnsavedAndPrintsThroughTheHook() {
