@@ -117,12 +117,8 @@ class TestMainFrame : public QObject {
 
 private slots:
     void cleanup() {
-        // A window left waiting for an answer would hold up every later test.
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            QString title = modal->windowTitle();
-            modal->close();
-            QFAIL(qPrintable("a modal window was left open: " + title));
-        }
+        const QString left = scx::test::CloseLeftModal();
+        if (!left.isEmpty()) QFAIL(qPrintable("a modal window was left open: " + left));
         scx::ReleaseCheckListDatabase();
     }
 

@@ -137,11 +137,8 @@ class TestRstWindow : public QObject {
 
 private slots:
     void cleanup() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            QString title = modal->windowTitle();
-            modal->close();
-            QFAIL(qPrintable("a modal window was left open: " + title));
-        }
+        const QString left = scx::test::CloseLeftModal();
+        if (!left.isEmpty()) QFAIL(qPrintable("a modal window was left open: " + left));
         CRstView::printHandler = nullptr;
         scx::ReleaseCheckListDatabase();
     }

@@ -63,6 +63,16 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     });
 }
 
+// A modal window a test left waiting for an answer would hold up every later test: it is closed
+// and its title returned (empty when there was none).
+inline QString CloseLeftModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return {};
+    QString title = modal->windowTitle();
+    modal->close();
+    return title.isEmpty() ? QString("(untitled)") : title;
+}
+
 // A #SWLIST row text of GUBUN `gubun` for the program (the other columns plain values).
 inline std::string SwRowText(const std::string& gubun, const std::string& company, const std::string& program) {
     return gubun + "\t0\t-\t-\t-\t-\ta.exe\t" + company + "\t" + program + "\t1000\tC:\\A\\\t-\t-\t0\t-\t-\t-\t-\t-";

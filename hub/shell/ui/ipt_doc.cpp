@@ -1,13 +1,10 @@
 #include "hub/shell/ui/ipt_doc.h"
 
-#include <QFileInfo>
-
 #include "core/folders.h"
 #include "core/prompter.h"
 #include "core/text_util.h"
 #include "hub/shell/document_types.h"
 #include "hub/shell/ipt_edit.h"
-#include "hub/shell/ui/document_prompts.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/user_dlg.h"
@@ -26,26 +23,14 @@ bool CIptDoc::OnNewDocument(QWidget* dialogParent) {
 }
 
 bool CIptDoc::OnOpenDocument(const QString& path) {
-    auto file = std::make_unique<CFileIPT>();
-    if (!file->Load(path.toStdString(), true)) {
-        HubPrompter().ShowMessage("Open Fail!!!");
-        return false;
-    }
+    auto file = LoadFile<CFileIPT>(path);
+    if (!file) return false;
     file_ = std::move(file);
     SetModified(false);
     return true;
 }
 
-void CIptDoc::SetModified(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit modifiedChanged(modified);
-}
-
-QString CIptDoc::Title() const {
-    if (file_->GetPath().empty()) return QString::fromUtf8(kDocumentTypes[0].docName.data());
-    return QFileInfo(QString::fromStdString(file_->GetPath())).fileName();
-}
+QString CIptDoc::Title() const { return TitleOf(file_->GetPath(), kDocumentTypes[0].docName); }
 
 bool CIptDoc::DoSave() {
     if (!view_) {
@@ -69,25 +54,17 @@ bool CIptDoc::DoSaveAs() {
     request.defaultSuffix = "ipt";
     request.filter = "IPT 문서 (*.ipt)";
     EnsureFolder(request.folder.toStdString());
-    QString path = GetHubDesktop().chooseSaveFile(request);
+    const QString path = WriteToChosenPath(request, *file_, [this](const QString& chosen) {
+        return frame_.DocumentWindowOf(chosen, this) != nullptr;
+    });
     if (path.isEmpty()) return false;
-    if (frame_.DocumentWindowOf(path, this)) {
-        ShowOpenElsewhere(path);
-        return false;
-    }
-    if (!file_->SaveAs(path.toStdString(), true)) {
-        HubPrompter().ShowMessage(kSaveFailedMessage);
-        return false;
-    }
-    SetModified(false);
     frame_.RefreshFilePanes();
     if (!closing_) frame_.ReopenDocument(*this, path);
     return true;
 }
 
 bool CIptDoc::CanClose() {
-    if (!modified_) return true;
-    return AskToCloseModified(file_->GetPath(), closing_, [this] { return DoSave(); });
+    return AskToClose(file_->GetPath(), [this] { return DoSave(); });
 }
 
 }  // namespace scx::hub

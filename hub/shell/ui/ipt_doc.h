@@ -2,11 +2,11 @@
 // One PC's inspection result under review: owns its CFileIPT for its whole life, knows whether it
 // changed since the last save, and runs new, open, save, save as and the close prompt.
 
-#include <QObject>
 #include <QString>
 #include <memory>
 
 #include "core/docs/file_ipt.h"
+#include "hub/shell/ui/document_state.h"
 
 class QWidget;
 
@@ -15,7 +15,7 @@ namespace scx::hub {
 class CMainFrame;
 class CIptView;
 
-class CIptDoc : public QObject {
+class CIptDoc : public DocumentState {
     Q_OBJECT
 public:
     explicit CIptDoc(CMainFrame& frame);
@@ -36,21 +36,14 @@ public:
     bool CanClose();
 
     CFileIPT& File() { return *file_; }
-    bool IsModified() const { return modified_; }
-    void SetModified(bool modified);
     QString Title() const;
     void SetView(CIptView* view) { view_ = view; }
     CIptView* View() const { return view_; }
-
-signals:
-    void modifiedChanged(bool modified);
 
 private:
     CMainFrame& frame_;
     std::unique_ptr<CFileIPT> file_;
     CIptView* view_ = nullptr;
-    bool modified_ = false;
-    bool closing_ = false;
 };
 
 }  // namespace scx::hub

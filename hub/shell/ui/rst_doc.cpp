@@ -1,8 +1,5 @@
 #include "hub/shell/ui/rst_doc.h"
 
-#include <QApplication>
-#include <QFileInfo>
-
 #include "base/text.h"
 #include "core/docs/table_order.h"
 #include "core/folders.h"
@@ -11,7 +8,6 @@
 #include "hub/result/base_info.h"
 #include "hub/result/rst_rows.h"
 #include "hub/shell/document_types.h"
-#include "hub/shell/ui/document_prompts.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/rst_view.h"
@@ -34,30 +30,14 @@ void CRstDoc::OnNewDocument(std::unique_ptr<CFileRST> filled) {
 }
 
 bool CRstDoc::OnOpenDocument(const QString& path) {
-    auto file = std::make_unique<CFileRST>();
-    // A result of a thousand PCs takes a moment to read.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool loaded = file->Load(path.toStdString(), true);
-    QApplication::restoreOverrideCursor();
-    if (!loaded) {
-        HubPrompter().ShowMessage("Open Fail!!!");
-        return false;
-    }
+    auto file = LoadFile<CFileRST>(path);
+    if (!file) return false;
     file_ = std::move(file);
     SetModified(false);
     return true;
 }
 
-void CRstDoc::SetModified(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit modifiedChanged(modified);
-}
-
-QString CRstDoc::Title() const {
-    if (file_->GetPath().empty()) return QString::fromUtf8(kDocumentTypes[2].docName.data());
-    return QFileInfo(QString::fromStdString(file_->GetPath())).fileName();
-}
+QString CRstDoc::Title() const { return TitleOf(file_->GetPath(), kDocumentTypes[2].docName); }
 
 bool CRstDoc::DoSave() {
     if (!view_) {
@@ -94,25 +74,17 @@ bool CRstDoc::SaveToChosenPath(bool withTime) {
     request.proposedName = QString::fromStdString(ResultSaveName(file_->BaseInfo(), NowStamp(withTime)));
     request.defaultSuffix = "rst";
     request.filter = "RST 문서 (*.rst)";
-    QString path = GetHubDesktop().chooseSaveFile(request);
+    const QString path = WriteToChosenPath(request, *file_, [this](const QString& chosen) {
+        return frame_.RstDocumentWindowOf(chosen, this) != nullptr;
+    });
     if (path.isEmpty()) return false;
-    if (frame_.RstDocumentWindowOf(path, this)) {
-        ShowOpenElsewhere(path);
-        return false;
-    }
-    if (!file_->SaveAs(path.toStdString(), true)) {
-        HubPrompter().ShowMessage(kSaveFailedMessage);
-        return false;
-    }
-    SetModified(false);
     frame_.RefreshFilePanes();
     if (!closing_) frame_.ReopenRstDocument(*this, path);
     return true;
 }
 
 bool CRstDoc::CanClose() {
-    if (!modified_) return true;
-    return AskToCloseModified(file_->GetPath(), closing_, [this] { return DoSave(); });
+    return AskToClose(file_->GetPath(), [this] { return DoSave(); });
 }
 
 }  // namespace scx::hub

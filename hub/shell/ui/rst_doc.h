@@ -2,18 +2,18 @@
 // A result under review: owns its CFileRST for its whole life (a loaded file stays held), knows
 // whether it changed since the last save, and runs new, open, save, save as and the close prompt.
 
-#include <QObject>
 #include <QString>
 #include <memory>
 
 #include "core/docs/file_rst.h"
+#include "hub/shell/ui/document_state.h"
 
 namespace scx::hub {
 
 class CMainFrame;
 class CRstView;
 
-class CRstDoc : public QObject {
+class CRstDoc : public DocumentState {
     Q_OBJECT
 public:
     explicit CRstDoc(CMainFrame& frame);
@@ -35,14 +35,9 @@ public:
     bool CanClose();
 
     CFileRST& File() { return *file_; }
-    bool IsModified() const { return modified_; }
-    void SetModified(bool modified);
     QString Title() const;
     void SetView(CRstView* view) { view_ = view; }
     CRstView* View() const { return view_; }
-
-signals:
-    void modifiedChanged(bool modified);
 
 private:
     // The save-as dialog and the write; `withTime` adds the time to the proposed name.
@@ -51,8 +46,6 @@ private:
     CMainFrame& frame_;
     std::unique_ptr<CFileRST> file_;
     CRstView* view_ = nullptr;
-    bool modified_ = false;
-    bool closing_ = false;
 };
 
 }  // namespace scx::hub
