@@ -126,6 +126,9 @@ CRstListCtrl& CRstView::UpperList() { return mode_ == RstViewMode::kSoftware ? *
 CRstListCtrl& CRstView::LowerList() { return mode_ == RstViewMode::kSoftware ? *pcList_ : *swList_; }
 
 void CRstView::RefillUpper(int mode, const std::vector<int>& select) {
+    // An edit still open would name a row that the fill gives to another record.
+    swEdit_->hide();
+    pcEdit_->hide();
     filling_ = true;
     const RstViewMode shown = mode < 0 ? mode_ : static_cast<RstViewMode>(mode);
     CRstListCtrl& upper = shown == RstViewMode::kSoftware ? *swList_ : *pcList_;
@@ -197,8 +200,6 @@ void CRstView::SwitchView(RstViewMode mode) {
     swViewRadio_->setChecked(mode == RstViewMode::kSoftware);
     pcViewRadio_->setChecked(mode == RstViewMode::kPc);
     if (mode == mode_) return;
-    swEdit_->hide();
-    pcEdit_->hide();
     mode_ = mode;
     lowerShown_ = true;
     const bool reentered = mode == RstViewMode::kSoftware;
@@ -209,7 +210,7 @@ void CRstView::SwitchView(RstViewMode mode) {
 }
 
 void CRstView::SortList(CRstListCtrl& list, int column) {
-    if (column < 0 || column >= static_cast<int>(list.Columns().size())) return;
+    if (column < 0 || column >= static_cast<int>(list.Columns().size()) || list.GetItemCount() == 0) return;
     std::vector<int>& flags = sortFlags_[list.IsSoftwareList() ? 0 : 1];
     if (static_cast<size_t>(column) >= flags.size()) flags.resize(static_cast<size_t>(column) + 1, -1);
     int& flag = flags[static_cast<size_t>(column)];
