@@ -117,12 +117,8 @@ class TestMainFrame : public QObject {
 
 private slots:
     void cleanup() {
-        // A window left waiting for an answer would hold up every later test.
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            QString title = modal->windowTitle();
-            modal->close();
-            QFAIL(qPrintable("a modal window was left open: " + title));
-        }
+        if (std::optional<QString> title = scx::test::CloseModalLeftOpen())
+            QFAIL(qPrintable("a modal window was left open: " + *title));
         scx::ReleaseCheckListDatabase();
     }
 
@@ -290,7 +286,7 @@ private slots:
         QCOMPARE(list.GetItemCount(), 3);
         list.selectAll();
         QVERIFY(frame.IptFileView().Command(26799)->isEnabled());
-        QVERIFY(!frame.IptFileView().Command(26800)->isEnabled());  // 취합 comes with the aggregation run
+        QVERIFY(frame.IptFileView().Command(26800)->isEnabled());
         frame.IptFileView().Command(26799)->trigger();
 
         const std::string inUse = "삭제할 수 없습니다. 해당 파일을 사용중입니다.\n";

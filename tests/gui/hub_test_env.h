@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "core/docs/file_ipt.h"
 #include "core/folders.h"
@@ -61,6 +62,16 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
         if (!modal || QThread::currentThread()->loopLevel() < ShownModalCount()) return WhenModal(act);
         act(modal);
     });
+}
+
+// Closes a modal window a test left waiting for an answer, which would hold up every later test;
+// its title, or none.
+inline std::optional<QString> CloseModalLeftOpen() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return std::nullopt;
+    QString title = modal->windowTitle();
+    modal->close();
+    return title;
 }
 
 // A #SWLIST row text of GUBUN `gubun` for the program (the other columns plain values).

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 #include "hub/shell/document_types.h"
@@ -17,12 +18,17 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
+namespace scx {
+class CFileRST;
+}  // namespace scx
+
 namespace scx::hub {
 
 class CChecklistDlg;
 class CFileView;
 class CIptDoc;
 class CIptFrame;
+class CTlsFrame;
 
 // Command ids of the menus.
 enum CommandId : int {
@@ -58,8 +64,12 @@ public:
     QMdiSubWindow* OpenDocumentFile(const QString& path);
     // The window of the open document loaded from or saved to `path`, other than `except`'s.
     CIptFrame* DocumentWindowOf(const QString& path, const CIptDoc* except = nullptr) const;
+    // The window of the total list loaded from `path`, or none.
+    CTlsFrame* TotalListWindowOf(const QString& path) const;
+    // Opens a new, unsaved result document holding `result`: modified, shown in its window.
+    QMdiSubWindow* OpenNewResult(std::unique_ptr<CFileRST> result);
     // Whether documents of that kind have a window in this program yet.
-    bool CanOpenKind(DocumentKind kind) const { return kind == DocumentKind::Ipt; }
+    bool CanOpenKind(DocumentKind kind) const { return kind == DocumentKind::Ipt || kind == DocumentKind::Tls; }
     // Replaces the document's window by a fresh one showing the file at `path`.
     void ReopenDocument(CIptDoc& doc, const QString& path);
 
@@ -96,6 +106,7 @@ private:
     void UpdateMenuState();
     QMdiSubWindow* AddDocumentWindow(QMdiSubWindow* window);
     void NewIptDocument();
+    QMdiSubWindow* OpenTotalList(const QString& path);
 
     QMdiArea* mdi_;
     CFileView* iptPane_ = nullptr;
