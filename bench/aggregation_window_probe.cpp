@@ -4,7 +4,9 @@
 // a 5 ms timer on the window thread measures the longest the frame went without handling events.
 //
 // usage: SCX_HOME=DIR aggregation_window_probe OUT.tls
-// Prints: seconds, the number of files whose progress was shown, the longest gap in milliseconds.
+// Prints: the seconds until the total list's window is open, the seconds until the run's window
+// ended (the total list written), the number of files whose progress was shown, the longest gap
+// in milliseconds.
 
 #include <QApplication>
 #include <QAction>
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     bool running = false;
-    qint64 last = 0, worst = 0;
+    qint64 last = 0, worst = 0, ended = 0;
     int shown = 0;
     QTimer ticker;
     ticker.setInterval(5);
@@ -52,7 +54,10 @@ int main(int argc, char** argv) {
             dialog->setProperty("watched", true);
             running = true;
             QObject::connect(dialog, &scx::hub::CMakeTlsDlg::progressShown, [&] { ++shown; });
-            QObject::connect(dialog, &QDialog::finished, [&] { running = false; });
+            QObject::connect(dialog, &QDialog::finished, [&] {
+                running = false;
+                ended = clock.elapsed();
+            });
         }
     });
     ticker.start();
@@ -63,6 +68,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no total list opened\n");
         return 1;
     }
-    std::printf("%.3f %d %lld\n", seconds, shown, static_cast<long long>(worst));
+    std::printf("%.3f %.3f %d %lld\n", seconds, double(ended - start) / 1000.0, shown, static_cast<long long>(worst));
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -269,9 +272,19 @@ private slots:
         QCOMPARE(Marks(software), QList<int>({1, 1, 1, 0}));
         QVERIFY(!view.InstallList().isVisibleTo(&view));
 
-        // The same file again brings its window forward: the document holds the file.
-        QCOMPARE(frame.OpenDocumentFile(QString::fromStdString(path)), frame.MdiArea().activeSubWindow());
-        QCOMPARE(frame.MdiArea().subWindowList().size(), 1);
+        // The same file again, dropped on the frame, brings its window forward: the document
+        // holds the file.
+        QMdiSubWindow* window = frame.MdiArea().activeSubWindow();
+        frame.OpenDocumentFile(QString::fromStdString(scx::test::WriteIptFile("pc.ipt", {"A/B"})));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        const QPoint at = frame.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &drop);
+        QCOMPARE(frame.MdiArea().activeSubWindow(), window);
+        QCOMPARE(frame.MdiArea().subWindowList().size(), 2);
 
         view.OnInstallList();
         QVERIFY(view.InstallList().isVisibleTo(&view));
