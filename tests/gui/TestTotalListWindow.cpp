@@ -195,6 +195,29 @@ private slots:
         QCOMPARE(env.prompter.shown, std::vector<std::string>({path + "\n다른 창에서 열려 있는 파일에는 저장할 수 없습니다."}));
     }
 
+    // A total list held by another program cannot be written: the run says why and opens nothing.
+    void aTargetHeldElsewhereEndsTheRunWithTheReason() {
+        scx::test::HubHome env;
+        WritePackageFile();
+        WriteInspections(2);
+        const std::string path = WriteTotalList("held.tls");
+        scx::CFileTLS holder;
+        QVERIFY(holder.Load(path, true));
+        scx::hub::GetHubDesktop().chooseSaveFile = [&](const scx::hub::SaveFileRequest&) {
+            return QString::fromStdString(path);
+        };
+        CMainFrame frame;
+        SelectInPane(frame, {"pc1.ipt", "pc2.ipt"});
+        RunSeen seen = Aggregate(frame);
+        QCOMPARE(seen.result, int(QDialog::Rejected));
+        QCOMPARE(seen.outcome, scx::AggregationOutcome::SaveFailed);
+        QCOMPARE(seen.status, QString("저장실패"));
+        QCOMPARE(env.prompter.shown.size(), size_t(1));
+        QVERIFY2(env.prompter.shown[0].starts_with("MAKE TLS FAIL.\r\n\r\n"), env.prompter.shown[0].c_str());
+        QVERIFY(frame.MdiArea().subWindowList().isEmpty());
+        QCOMPARE(holder.UserInfo().GetRowCount(), 5);
+    }
+
     void withoutThePackageFileTheAnswerDecides_data() {
         QTest::addColumn<bool>("stop");
         QTest::newRow("아니요 aggregates") << false;
