@@ -39,6 +39,7 @@ public:
     CSoftwareTable& SwList() { return *swList_; }
     CTableMulti& PcHistory() { return *pcHistory_; }
     CTableMulti& KeyList() { return *keyList_; }
+    const CTableSingle& Header() const { return *header_; }
     const CIdTable& UserInfo() const { return *userInfo_; }
     const CSoftwareTable& SwList() const { return *swList_; }
     const CTableMulti& PcHistory() const { return *pcHistory_; }

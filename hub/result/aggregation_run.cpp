@@ -62,6 +62,8 @@ AggregationOutcome RunAggregation(const AggregationRequest& request, const std::
             prompter.AskYesNo(Format("%s 파일을 취합할 수 없습니다. 중지하시겠습니까?", name.c_str())))
             return AggregationOutcome::Stopped;
     }
+    // A stop asked for during the last file still counts: nothing is written.
+    if (runFlag.load() == 0) return AggregationOutcome::Cancelled;
     // A total list of no PC would replace a good one with nothing.
     if (loaded == 0) {
         reporter.Status("저장실패");

@@ -73,7 +73,7 @@ inline constexpr std::string_view kAskStopWithoutPackages =
 bool GoOnWithoutPackageFile(Prompter& prompter);
 
 // Runs the aggregation. Nothing is written unless the outcome is Saved (a failed save leaves any
-// earlier file in place). The target is held from the start of the run, so a second run on it is
+// earlier file in place); a run flag cleared before the save, even during the last file, cancels. The target is held from the start of the run, so a second run on it is
 // refused at once. Each input that fails is reported with its reason (and "IPT open fail." is
 // shown, as the window always did); the others are merged; a run that loaded none writes nothing.
 AggregationOutcome RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,

@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(list.GetItemCount(), 3);
         list.selectAll();
         QVERIFY(frame.IptFileView().Command(26799)->isEnabled());
-        QVERIFY(!frame.IptFileView().Command(26800)->isEnabled());  // 취합 comes with the aggregation run
+        QVERIFY(frame.IptFileView().Command(26800)->isEnabled());
         frame.IptFileView().Command(26799)->trigger();
 
         const std::string inUse = "삭제할 수 없습니다. 해당 파일을 사용중입니다.\n";

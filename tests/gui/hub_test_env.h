@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "core/docs/file_ipt.h"
 #include "core/folders.h"

@@ -135,17 +135,21 @@ TEST(AggregationRun, ARefusedPcAsksWhetherToStop) {
 }
 
 // The window clears the flag from its own thread while the worker merges the second file.
+// Also during the last file: the run stops before its save.
 TEST(AggregationRun, ClearingTheRunFlagStopsBeforeTheNextFileAndWritesNothing) {
-    Fixture f;
-    f.request.names = {"pc1.ipt", "pc2.ipt", "pc3.ipt", "pc4.ipt", "pc5.ipt"};
-    f.reporter.stopAt = 2;
-    f.reporter.flag = &f.running;
-    AggregationOutcome outcome{};
-    std::thread worker([&] { outcome = RunAggregation(f.request, f.running, f.reporter, f.prompter); });
-    worker.join();
-    EXPECT_EQ(outcome, AggregationOutcome::Cancelled);
-    EXPECT_EQ(f.reporter.events.back(), "2/5 40.00% pc2.ipt");
-    EXPECT_FALSE(platform::FileExists(f.request.targetPath));
+    for (int stopAt : {2, 5}) {
+        Fixture f;
+        f.request.names = {"pc1.ipt", "pc2.ipt", "pc3.ipt", "pc4.ipt", "pc5.ipt"};
+        f.reporter.stopAt = stopAt;
+        f.reporter.flag = &f.running;
+        AggregationOutcome outcome{};
+        std::thread worker([&] { outcome = RunAggregation(f.request, f.running, f.reporter, f.prompter); });
+        worker.join();
+        EXPECT_EQ(outcome, AggregationOutcome::Cancelled) << stopAt;
+        EXPECT_EQ(f.reporter.events.back(), CountLabel(stopAt, 5) + " " + PercentLabel(stopAt, 5) + " pc" +
+                                                std::to_string(stopAt) + ".ipt");
+        EXPECT_FALSE(platform::FileExists(f.request.targetPath)) << stopAt;
+    }
 }
 
 TEST(AggregationRun, AFailedSaveIsReported) {

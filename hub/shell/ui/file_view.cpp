@@ -61,8 +61,7 @@ QStringList CFileView::SelectedNames() const {
 
 void CFileView::UpdateCommands() {
     const bool any = !list_->selectionModel()->selectedRows().isEmpty();
-    // RST documents open once their window exists (see CMainFrame::OpenDocumentFile).
-    open_->setEnabled(any && frame_.CanOpenKind(kind_ == FilePaneKind::Ipt ? DocumentKind::Ipt : DocumentKind::Rst));
+    open_->setEnabled(any);
     delete_->setEnabled(any);
     aggregate_->setEnabled(any && kind_ == FilePaneKind::Ipt && aggregate != nullptr);
 }

@@ -27,6 +27,7 @@
 #include "core/prompter.h"
 #include "widgets/db_update_dlg.h"
 #include "hub/shell/agent_launch.h"
+#include "hub/shell/ui/aggregate_command.h"
 #include "hub/shell/ui/about_dlg.h"
 #include "hub/shell/ui/about_scrutinex_dlg.h"
 #include "hub/shell/ui/checklist_dlg.h"
@@ -42,6 +43,8 @@
 #include "hub/shell/ui/rst_frame.h"
 #include "hub/shell/ui/rst_view.h"
 #include "hub/shell/ui/setting_dlg.h"
+#include "hub/shell/ui/tls_doc.h"
+#include "hub/shell/ui/tls_frame.h"
 #include "hub/shell/ui/toolbar_customize_dlg.h"
 
 namespace scx::hub {
@@ -269,6 +272,7 @@ QMenu* CMainFrame::createPopupMenu() {
 void CMainFrame::BuildPanes() {
     iptPane_ = new CFileView(FilePaneKind::Ipt, *this);
     rstPane_ = new CFileView(FilePaneKind::Rst, *this);
+    iptPane_->aggregate = [this](const QStringList& names) { AggregateInspectionFiles(*this, names); };
     iptDock_ = new QDockWidget("IPT", this);
     iptDock_->setObjectName("IPT");
     iptDock_->setWidget(iptPane_);
@@ -362,7 +366,6 @@ void CMainFrame::OnFileNew() {
         if (type.newName.empty()) continue;
         auto* item = new QListWidgetItem(QString::fromUtf8(type.newName.data(), qsizetype(type.newName.size())), list);
         item->setData(Qt::UserRole, static_cast<int>(type.kind));
-        if (!CanOpenKind(type.kind)) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         if (index++ == 0) list->setCurrentItem(item);
     }
     auto* buttons = new QDialogButtonBox(&chooser);
@@ -423,8 +426,9 @@ CIptFrame* CMainFrame::DocumentWindowOf(const QString& path, const CIptDoc* exce
 
 QMdiSubWindow* CMainFrame::OpenDocumentFile(const QString& path) {
     const DocumentType* type = DocumentTypeForPath(path.toStdString());
-    if (!type || !CanOpenKind(type->kind)) return nullptr;
+    if (!type) return nullptr;
     if (type->kind == DocumentKind::Rst) return OpenRstFile(path);
+    if (type->kind == DocumentKind::Tls) return OpenTotalList(path);
     // Loading it again would give two documents of one file, and the last save would undo the
     // other's edits.
     if (CIptFrame* open = DocumentWindowOf(path)) {
@@ -435,6 +439,29 @@ QMdiSubWindow* CMainFrame::OpenDocumentFile(const QString& path) {
     auto doc = std::make_unique<CIptDoc>(*this);
     if (!doc->OnOpenDocument(path)) return nullptr;
     return AddDocumentWindow(new CIptFrame(std::move(doc), *this));
+}
+
+CTlsFrame* CMainFrame::TotalListWindowOf(const QString& path) const {
+    const QString wanted = FileIdentity(path);
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        auto* frame = qobject_cast<CTlsFrame*>(window);
+        if (frame && !frame->isHidden() &&
+            FileIdentity(QString::fromStdString(frame->Document().File().GetPath())) == wanted)
+            return frame;
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* CMainFrame::OpenTotalList(const QString& path) {
+    // The document holds its file: a second load of it would be refused.
+    if (CTlsFrame* open = TotalListWindowOf(path)) {
+        if (open->isMinimized()) open->showNormal();
+        mdi_->setActiveSubWindow(open);
+        return open;
+    }
+    auto doc = std::make_unique<CTlsDoc>();
+    if (!doc->OnOpenDocument(path)) return nullptr;
+    return AddDocumentWindow(new CTlsFrame(std::move(doc), *this));
 }
 
 void CMainFrame::ReopenDocument(CIptDoc& doc, const QString& path) {

@@ -32,6 +32,7 @@ class CRstDoc;
 class CRstFrame;
 class CRstListSearchDlg;
 class CRstView;
+class CTlsFrame;
 
 // Command ids of the menus.
 enum CommandId : int {
@@ -70,8 +71,8 @@ public:
     QMdiSubWindow* OpenDocumentFile(const QString& path);
     // The window of the open document loaded from or saved to `path`, other than `except`'s.
     CIptFrame* DocumentWindowOf(const QString& path, const CIptDoc* except = nullptr) const;
-    // Whether documents of that kind have a window in this program yet.
-    bool CanOpenKind(DocumentKind kind) const { return kind == DocumentKind::Ipt || kind == DocumentKind::Rst; }
+    // The window of the total list loaded from `path`, or none.
+    CTlsFrame* TotalListWindowOf(const QString& path) const;
     // Replaces the document's window by a fresh one showing the file at `path`.
     void ReopenDocument(CIptDoc& doc, const QString& path);
 
@@ -126,6 +127,7 @@ private:
     void NewRstDocument();
     QMdiSubWindow* OpenRstFile(const QString& path);
     QMdiSubWindow* AddRstWindow(std::unique_ptr<CRstDoc> doc);
+    QMdiSubWindow* OpenTotalList(const QString& path);
 
     QMdiArea* mdi_;
     CFileView* iptPane_ = nullptr;
