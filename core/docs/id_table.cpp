@@ -53,18 +53,21 @@ void CIdTable::SetColumns(std::string_view text, std::string_view separator) {
     stale_ = true;
 }
 
-int CIdTable::AddRow(const Row& values) { return AddRow(Row(values)); }
-
-int CIdTable::AddRow(Row&& values) {
-    int row = CTableMulti::AddRow(std::move(values));
+int CIdTable::AddRow(const Row& values) {
+    int row = CTableMulti::AddRow(values);
     if (row >= 0) RowAppended(row);
     return row;
 }
 
 int CIdTable::AddRowText(std::string_view text, std::string_view separator) {
-    Row values;
-    SplitFields(text, separator, values);
-    return AddRow(std::move(values));
+    int row = CTableMulti::AddRowText(text, separator);
+    if (row >= 0) RowAppended(row);
+    return row;
+}
+
+void CIdTable::Rebuild(const std::vector<int>& order) {
+    CTableMulti::Rebuild(order);
+    stale_ = true;
 }
 
 void CIdTable::RowAppended(int row) {
