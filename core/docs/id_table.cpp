@@ -115,25 +115,6 @@ bool CSoftwareTable::IsTrackedColumn(int column) const {
            column == productColumn_;
 }
 
-namespace {
-
-// Appends the lower case of `text` exactly as LowerCase gives it, without a temporary.
-void AppendLowerCase(std::string& out, std::string_view text) {
-    ForEachCodePoint(text, [&out](char32_t c, std::string_view raw) {
-        if (c < 0x80) {
-            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-            return;
-        }
-        char32_t lower = FoldCase(c);
-        if (lower == c)
-            out.append(raw);
-        else
-            AppendUtf8(out, lower);
-    });
-}
-
-}  // namespace
-
 const std::string& CSoftwareTable::Key(std::string_view gubun, std::string_view company,
                                        std::string_view product) const {
     // Values never hold a TAB (it separates them in the file), so the joined key is unambiguous.
