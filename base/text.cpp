@@ -20,14 +20,20 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 std::string LowerCase(std::string_view text) {
-    if (IsAscii(text)) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-        return out;
-    }
     std::string out;
-    out.reserve(text.size());
+    AppendLowerCase(out, text);
+    return out;
+}
+
+void AppendLowerCase(std::string& out, std::string_view text) {
+    size_t from = out.size();
+    if (IsAscii(text)) {
+        out.append(text);
+        for (size_t i = from; i < out.size(); ++i)
+            if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] + ('a' - 'A'));
+        return;
+    }
+    out.reserve(from + text.size());
     ForEachCodePoint(text, [&out](char32_t c, std::string_view raw) {
         char32_t lower = FoldCase(c);
         if (lower == c)
@@ -35,7 +41,6 @@ std::string LowerCase(std::string_view text) {
         else
             AppendUtf8(out, lower);
     });
-    return out;
 }
 
 int IsSameText(std::string_view a, std::string_view b, bool ignoreCase) {

@@ -11,6 +11,8 @@ int IsSameText(std::string_view a, std::string_view b, bool ignoreCase);
 
 // Lower-case copy: ASCII letters, and beyond ASCII the one-to-one lower case of a code point.
 std::string LowerCase(std::string_view text);
+// Appends what LowerCase gives, without a text of its own.
+void AppendLowerCase(std::string& out, std::string_view text);
 
 // Copy without the white space (space, tab, line breaks) at both ends.
 std::string TrimBlank(std::string_view text);

@@ -45,27 +45,37 @@ int CTableMulti::SetCell(int row, std::string_view column, std::string_view valu
     if (row < 0 || row >= GetRowCount() || col < 0) return 0;
     Row& values = rows_[row];
     if (static_cast<size_t>(col) >= values.size()) return 0;
-    values[col] = value;
+    // The changed row is written anew: what was handed out of the old one stays as it was.
+    values = buffer_.AddChanged(values, static_cast<size_t>(col), value);
     return 1;
 }
 
 void CTableMulti::Clear() {
     rows_.clear();
+    buffer_.Clear();
     columns_.clear();
 }
 
-int CTableMulti::AddRow(const Row& values) { return AddRow(Row(values)); }
-
-int CTableMulti::AddRow(Row&& values) {
+int CTableMulti::AddRow(const Row& values) {
     if (values.size() != columns_.size()) return -1;
-    rows_.push_back(std::move(values));
+    rows_.push_back(buffer_.Add(values));
     return GetRowCount() - 1;
 }
 
 int CTableMulti::AddRowText(std::string_view text, std::string_view separator) {
     Row values;
-    SplitFields(text, separator, values);
-    return AddRow(std::move(values));
+    if (!buffer_.AddSplit(text, separator, columns_.size(), values)) return -1;
+    rows_.push_back(values);
+    return GetRowCount() - 1;
+}
+
+void CTableMulti::Rebuild(const std::vector<int>& order) {
+    RowBuffer buffer;
+    std::vector<Row> rows;
+    rows.reserve(order.size());
+    for (int i : order) rows.push_back(buffer.Add(rows_.at(static_cast<size_t>(i))));
+    rows_ = std::move(rows);
+    buffer_ = std::move(buffer);
 }
 
 const Row* CTableMulti::GetRow(int row) const {
@@ -76,6 +86,7 @@ const Row* CTableMulti::GetRow(int row) const {
 int CTableSingle::DeleteRow(int row) {
     if (row < 0 || static_cast<size_t>(row) >= values_.size()) return 0;
     values_.erase(values_.begin() + row);
+    view_ = Row(values_);
     return 1;
 }
 
@@ -83,11 +94,14 @@ int CTableSingle::SetCell(int, std::string_view, std::string_view) { return 0; }
 
 void CTableSingle::Clear() {
     values_.clear();
+    view_ = Row(values_);
     columns_.clear();
 }
 
 int CTableSingle::AddRow(const Row& values) {
-    values_ = values;
+    // `values` may view this table's own row: copy before replacing.
+    RowValues copy = values.Values();
+    values_ = std::move(copy);
     FitToColumns();
     return 0;
 }
@@ -98,10 +112,11 @@ int CTableSingle::AddRowText(std::string_view text, std::string_view separator) 
     return 0;
 }
 
-const Row* CTableSingle::GetRow(int) const { return &values_; }
+const Row* CTableSingle::GetRow(int) const { return &view_; }
 
 void CTableSingle::FitToColumns() {
     values_.resize(columns_.size(), std::string(kMissing));
+    view_ = Row(values_);
 }
 
 }  // namespace scx

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace scx {
+#include "core/row.h"
 
-using Row = std::vector<std::string>;
+namespace scx {
 
 class CTable {
 public:
@@ -28,6 +28,7 @@ public:
     virtual void SetColumns(std::string_view text, std::string_view separator);
     virtual int GetRowCount() const = 0;
     virtual int AddRow(const Row& values) = 0;
+    int AddRow(const RowValues& values) { return AddRow(Row(values)); }
     virtual int AddRowText(std::string_view text, std::string_view separator) = 0;
     // The row's values, or none.
     virtual const Row* GetRow(int row) const = 0;
@@ -66,16 +67,22 @@ public:
     void Clear() override;
     int GetRowCount() const override { return static_cast<int>(rows_.size()); }
     // The row's index, or -1 (nothing added) when the number of values differs from the columns.
+    using CTable::AddRow;
     int AddRow(const Row& values) override;
-    int AddRow(Row&& values);
     int AddRowText(std::string_view text, std::string_view separator) override;
     const Row* GetRow(int row) const override;
     // Room for `rows` rows without moving the ones held (a loader that knows how many lines a
     // section has).
     void Reserve(int rows) { rows_.reserve(rows > 0 ? static_cast<size_t>(rows) : 0); }
+    // Puts the rows in the order `order` gives (each index once) and writes them afresh into one
+    // buffer, dropping the space of changed and deleted rows. Rows and values handed out before
+    // are no longer valid.
+    virtual void Rebuild(const std::vector<int>& order);
 
 private:
+    // The values live in `buffer_`; `rows_` says where each row's are.
     std::vector<Row> rows_;
+    RowBuffer buffer_;
 };
 
 // A header-like section of one row (number 0), which exists when it holds values.
@@ -89,6 +96,7 @@ public:
     void Clear() override;
     int GetRowCount() const override { return values_.empty() ? 0 : 1; }
     // Replace the values, fitted to the columns ("-" appended, surplus cut); return 0.
+    using CTable::AddRow;
     int AddRow(const Row& values) override;
     int AddRowText(std::string_view text, std::string_view separator) override;
     // The value list, whatever the index.
@@ -96,7 +104,8 @@ public:
 
 private:
     void FitToColumns();
-    Row values_;
+    RowValues values_;
+    Row view_{values_};
 };
 
 }  // namespace scx

@@ -12,35 +12,11 @@ namespace scx {
 
 void SplitFields(std::string_view text, std::string_view separator, std::vector<std::string>& fields) {
     fields.clear();
-    if (text.empty()) return;
-    auto add = [&fields](std::string_view field) {
-        if (field.empty() || field.front() == '\0')
-            fields.emplace_back(kMissing);
-        else
-            fields.emplace_back(field);
-    };
-    if (separator.empty()) {
-        add(text);
-        return;
-    }
-    // A one-character separator (TAB) is searched for as a character, which is much faster.
-    auto next = [&](size_t from) {
-        return separator.size() == 1 ? text.find(separator[0], from) : text.find(separator, from);
-    };
-    // One allocation for the list: count the separators first.
-    size_t count = 1;
-    for (size_t at = next(0); at != std::string_view::npos; at = next(at + separator.size())) ++count;
+    // One allocation for the list: count the fields first.
+    size_t count = 0;
+    ForEachField(text, separator, [&count](std::string_view) { ++count; });
     fields.reserve(count);
-    size_t pos = 0;
-    while (true) {
-        size_t hit = next(pos);
-        if (hit == std::string_view::npos) {
-            if (pos < text.size()) add(text.substr(pos));
-            return;
-        }
-        add(text.substr(pos, hit - pos));
-        pos = hit + separator.size();
-    }
+    ForEachField(text, separator, [&fields](std::string_view field) { fields.emplace_back(field); });
 }
 
 std::vector<std::string> SplitFields(std::string_view text, std::string_view separator) {

@@ -18,6 +18,30 @@ inline constexpr std::string_view kMissing = "-";
 // becomes "-"; a separator at the very end gives no trailing field; the empty text gives none.
 void SplitFields(std::string_view text, std::string_view separator, std::vector<std::string>& fields);
 std::vector<std::string> SplitFields(std::string_view text, std::string_view separator);
+// Calls `visit` with each field SplitFields would give, in order, without making them.
+template <typename Visit>
+void ForEachField(std::string_view text, std::string_view separator, const Visit& visit) {
+    if (text.empty()) return;
+    auto add = [&visit](std::string_view field) {
+        // A zero byte ends the text where the file is read, so a field starting with one is empty.
+        visit(field.empty() || field.front() == '\0' ? kMissing : field);
+    };
+    if (separator.empty()) {
+        add(text);
+        return;
+    }
+    // A one-character separator (TAB) is searched for as a character, which is much faster.
+    size_t pos = 0;
+    while (true) {
+        size_t hit = separator.size() == 1 ? text.find(separator[0], pos) : text.find(separator, pos);
+        if (hit == std::string_view::npos) {
+            if (pos < text.size()) add(text.substr(pos));
+            return;
+        }
+        add(text.substr(pos, hit - pos));
+        pos = hit + separator.size();
+    }
+}
 
 // Line breaks and tabs become spaces (CR LF first, then TAB, then LF; a lone CR stays).
 std::string FlattenText(std::string_view text);

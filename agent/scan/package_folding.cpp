@@ -28,7 +28,7 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
     const CTableMulti& b = packages->Subs();
     int count = 0;
     // The part row that last supplied a package's place and dates.
-    Row templateRow(fields::kIptSoftwareColumns);
+    RowValues templateRow(fields::kIptSoftwareColumns);
 
     for (int i = 0; i < p.GetRowCount(); ++i) {
         std::string packageId = p.GetCell(i, "DB_ID");
@@ -62,7 +62,7 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
             created = s.GetCell(row, "CREATE_DATE");
             installed = s.GetCell(row, "INSTALL_DATE");
             if (const Row* values = s.GetRow(row)) {
-                templateRow = *values;
+                templateRow = values->Values();
                 templateRow.resize(fields::kIptSoftwareColumns);
             }
             if (!path.empty() && !created.empty() && !installed.empty()) break;

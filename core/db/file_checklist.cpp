@@ -19,7 +19,7 @@ void AppendIndexForm(std::string& key, std::string_view value) {
     bool ascii = std::all_of(value.begin(), value.end(),
                              [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
-        key += LowerCase(StripSymbols(value));
+        AppendLowerCase(key, StripSymbols(value));
         return;
     }
     for (char c : value) {
@@ -49,13 +49,17 @@ CFileCheckList::CFileCheckList(FileClassParams params, std::string_view checkLis
     checkList_ = AddSection<CTableMulti>("#CHECKLIST", checkListColumns);
 }
 
-std::string CFileCheckList::IndexKeyOf(int row) const {
+void CFileCheckList::AppendIndexKey(std::string& key, int row) const {
     const Row& values = *checkList_->GetRow(row);
-    std::string key;
     for (int column : {kCompany, kProduct, kVersion, kOriginalFile}) {
         if (column != kCompany) key += '\t';
         AppendIndexForm(key, values[column]);
     }
+}
+
+std::string CFileCheckList::IndexKeyOf(int row) const {
+    std::string key;
+    AppendIndexKey(key, row);
     return key;
 }
 
@@ -69,8 +73,12 @@ void CFileCheckList::OnRowLoaded(CTable& table, int row) {
         ReserveFor(keyIndex_, table);
         ReserveFor(exeIndex_, table);
     }
-    keyIndex_.Insert(IndexKeyOf(row), row, [this](int r) { return IndexKeyOf(r); });
-    exeIndex_.Insert(ExeKeyOf(row), row, [this](int r) { return ExeKeyOf(r); });
+    loadKey_.clear();
+    AppendIndexKey(loadKey_, row);
+    keyIndex_.Insert(loadKey_, row, [this](int r) { return IndexKeyOf(r); });
+    loadExeKey_.clear();
+    AppendLowerCase(loadExeKey_, (*checkList_->GetRow(row))[kExeFile]);
+    exeIndex_.Insert(loadExeKey_, row, [this](int r) { return ExeKeyOf(r); });
 }
 
 int CFileCheckList::FindByKey(std::string_view key) const {

@@ -43,6 +43,10 @@ private:
     // stripped of symbols.
     std::string IndexKeyOf(int row) const;
     std::string ExeKeyOf(int row) const;
+    void AppendIndexKey(std::string& key, int row) const;
+
+    // The keys of the row being loaded, kept to be reused for every row.
+    std::string loadKey_, loadExeKey_;
 
     RowIndex keyIndex_;
     RowIndex exeIndex_;

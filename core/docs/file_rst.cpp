@@ -72,7 +72,7 @@ CTable* CFileRST::ResetTable(std::string_view name, bool deleteOld) {
 }
 
 void CFileRST::SetPcCount(long long count) {
-    Row values = *baseInfo_->GetRow(0);
+    RowValues values = baseInfo_->GetRow(0)->Values();
     values.resize(baseInfo_->Columns().size(), std::string(kMissing));
     int column = baseInfo_->FindColumn("PC_COUNT");
     if (column < 0) return;

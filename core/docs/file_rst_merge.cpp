@@ -61,7 +61,7 @@ int CFileRST::MergeInto(const CFileRST& other, CFileRST& target) {
 
     std::unordered_map<std::string, std::string> newPcId;
     for (int i = 0; i < pcs; ++i) {
-        Row pc = *other.UserInfo().GetRow(i);
+        RowValues pc = other.UserInfo().GetRow(i)->Values();
         long long n = NextId(target.UserInfo());
         if (n < 0) return 0;
         std::string oldId = pc[kUserId];
@@ -76,7 +76,7 @@ int CFileRST::MergeInto(const CFileRST& other, CFileRST& target) {
         recordsOf[LowerCase((*other.PcHistory().GetRow(i))[kHistSwId])].push_back(i);
 
     for (int i = 0; i < programs; ++i) {
-        Row s = *other.SwList().GetRow(i);
+        RowValues s = other.SwList().GetRow(i)->Values();
         std::string targetId;
         int k = target.SwList().FindSoftware(s[kSwGubun], s[kSwCompany], s[kSwProduct]);
         if (k >= 0) {
@@ -98,7 +98,7 @@ int CFileRST::MergeInto(const CFileRST& other, CFileRST& target) {
         auto mine = recordsOf.find(LowerCase((*other.SwList().GetRow(i))[kSwId]));
         if (mine == recordsOf.end()) continue;
         for (int r : mine->second) {
-            Row record = *other.PcHistory().GetRow(r);
+            RowValues record = other.PcHistory().GetRow(r)->Values();
             auto pc = newPcId.find(record[kHistUserId]);
             if (pc == newPcId.end()) continue;  // a record of no PC of the other result
             record[kHistUserId] = pc->second;

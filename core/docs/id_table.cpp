@@ -53,18 +53,21 @@ void CIdTable::SetColumns(std::string_view text, std::string_view separator) {
     stale_ = true;
 }
 
-int CIdTable::AddRow(const Row& values) { return AddRow(Row(values)); }
-
-int CIdTable::AddRow(Row&& values) {
-    int row = CTableMulti::AddRow(std::move(values));
+int CIdTable::AddRow(const Row& values) {
+    int row = CTableMulti::AddRow(values);
     if (row >= 0) RowAppended(row);
     return row;
 }
 
 int CIdTable::AddRowText(std::string_view text, std::string_view separator) {
-    Row values;
-    SplitFields(text, separator, values);
-    return AddRow(std::move(values));
+    int row = CTableMulti::AddRowText(text, separator);
+    if (row >= 0) RowAppended(row);
+    return row;
+}
+
+void CIdTable::Rebuild(const std::vector<int>& order) {
+    CTableMulti::Rebuild(order);
+    stale_ = true;
 }
 
 void CIdTable::RowAppended(int row) {
@@ -111,25 +114,6 @@ bool CSoftwareTable::IsTrackedColumn(int column) const {
     return CIdTable::IsTrackedColumn(column) || column == gubunColumn_ || column == companyColumn_ ||
            column == productColumn_;
 }
-
-namespace {
-
-// Appends the lower case of `text` exactly as LowerCase gives it, without a temporary.
-void AppendLowerCase(std::string& out, std::string_view text) {
-    ForEachCodePoint(text, [&out](char32_t c, std::string_view raw) {
-        if (c < 0x80) {
-            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-            return;
-        }
-        char32_t lower = FoldCase(c);
-        if (lower == c)
-            out.append(raw);
-        else
-            AppendUtf8(out, lower);
-    });
-}
-
-}  // namespace
 
 const std::string& CSoftwareTable::Key(std::string_view gubun, std::string_view company,
                                        std::string_view product) const {

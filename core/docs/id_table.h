@@ -29,9 +29,10 @@ public:
     int SetCell(int row, std::string_view column, std::string_view value) override;
     void Clear() override;
     void SetColumns(std::string_view text, std::string_view separator) override;
+    using CTableMulti::AddRow;
     int AddRow(const Row& values) override;
-    int AddRow(Row&& values);
     int AddRowText(std::string_view text, std::string_view separator) override;
+    void Rebuild(const std::vector<int>& order) override;
 
     long long NextId() const;
 

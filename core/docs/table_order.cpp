@@ -38,38 +38,15 @@ void SortSoftwareRows(CFileFramework& file, std::string_view primary, bool ascen
     ReorderRows(*table, order);
 }
 
-namespace {
-
-// Appends a row without copying its values, through the ID section's own bookkeeping when it is one.
-void AppendRow(CTableMulti& table, Row&& row) {
-    if (auto* ids = dynamic_cast<CIdTable*>(&table))
-        ids->AddRow(std::move(row));
-    else
-        table.AddRow(std::move(row));
-}
-
-}  // namespace
-
-void ReorderRows(CTableMulti& table, const std::vector<int>& order) {
-    std::vector<Row> rows;
-    rows.reserve(order.size());
-    for (int i : order) rows.push_back(*table.GetRow(i));
-    for (int i = table.GetRowCount() - 1; i >= 0; --i) table.DeleteRow(i);
-    for (auto& row : rows) AppendRow(table, std::move(row));
-}
+void ReorderRows(CTableMulti& table, const std::vector<int>& order) { table.Rebuild(order); }
 
 int RemoveRowsIf(CTableMulti& table, const std::function<bool(const Row&)>& remove) {
-    std::vector<Row> kept;
-    int removed = 0;
-    for (int i = 0; i < table.GetRowCount(); ++i) {
-        if (remove(*table.GetRow(i)))
-            ++removed;
-        else
-            kept.push_back(*table.GetRow(i));
-    }
-    if (removed == 0) return 0;
-    for (int i = table.GetRowCount() - 1; i >= 0; --i) table.DeleteRow(i);
-    for (auto& row : kept) AppendRow(table, std::move(row));
+    std::vector<int> kept;
+    kept.reserve(static_cast<size_t>(table.GetRowCount()));
+    for (int i = 0; i < table.GetRowCount(); ++i)
+        if (!remove(*table.GetRow(i))) kept.push_back(i);
+    int removed = table.GetRowCount() - static_cast<int>(kept.size());
+    if (removed > 0) table.Rebuild(kept);
     return removed;
 }
 

@@ -29,7 +29,7 @@ void CountOneMore(CSoftwareTable& software, int row, int column) {
 // the package's joined values).
 void AddHistory(CTableMulti& history, const std::string& userId, const std::string& softwareId,
                 const Row& values, const int (&columns)[5]) {
-    Row row;
+    RowValues row;
     row.reserve(7);
     row.push_back(userId);
     row.push_back(softwareId);
@@ -77,8 +77,8 @@ int FindEdition(const PackageSuits::Package& package, const CTableMulti& subs, c
 }
 
 // The package's install values: each component's value followed by ";", highest row first.
-Row JoinInstalls(const CTableMulti& iptSoftware, const Fold& fold) {
-    Row joined(std::size(kInstallColumns));
+RowValues JoinInstalls(const CTableMulti& iptSoftware, const Fold& fold) {
+    RowValues joined(std::size(kInstallColumns));
     for (int o : fold.rows)
         for (size_t c = 0; c < std::size(kInstallColumns); ++c)
             joined[c] += (*iptSoftware.GetRow(o))[kInstallColumns[c]] + ";";
@@ -103,7 +103,7 @@ void CountProgram(LinkedSections& s, const std::string& user, const std::string&
     }
     long long n = NextId(s.software);
     if (n < 0) return;
-    Row row{CountText(n), Value(program[kIptGubun]), Value(program[kIptDbId]),
+    RowValues row{CountText(n), Value(program[kIptGubun]), Value(program[kIptDbId]),
             Value(program[kIptDispCompany]), Value(program[kIptDispProduct]),
             Value(program[kIptPrice]), "1", Value(program[kIptEtc]), Value(program[kIptSwType])};
     if (result) {
@@ -116,7 +116,7 @@ void CountProgram(LinkedSections& s, const std::string& user, const std::string&
     AddHistory(s.history, user, CountText(n), program, kInstallColumns);
     // Programs not identified through the checklist keep their version-resource values.
     if (s.keys && (program[kIptGubun] == "2" || program[kIptGubun] == "99"))
-        s.keys->AddRow(Row{Value(program[kIptCompany]), Value(program[kIptProduct]),
+        s.keys->AddRow(RowValues{Value(program[kIptCompany]), Value(program[kIptProduct]),
                            Value(program[kIptVersion]), Value(program[kIptOriginalFile]),
                            Value(program[kIptExeFile])});
 }
@@ -164,7 +164,7 @@ int FoldPackageParts(LinkedSections& s, CTableMulti& iptSoftware, long long user
         const Row& pkg = *list.Packages().GetRow(package.row);
         const Row& sub = *list.Subs().GetRow(b);
         std::string product = list.GetDisplayName(package.row, b);
-        Row installs = JoinInstalls(iptSoftware, fold);
+        RowValues installs = JoinInstalls(iptSoftware, fold);
 
         int k = s.software.FindSoftware("0", pkg[kPkgCompany], product);
         if (k >= 0) {
@@ -173,7 +173,7 @@ int FoldPackageParts(LinkedSections& s, CTableMulti& iptSoftware, long long user
         } else {
             long long n = NextId(s.software);
             if (n < 0) continue;
-            Row row{CountText(n), "0", Value(pkg[kPkgDbId]), Value(pkg[kPkgCompany]), Value(product),
+            RowValues row{CountText(n), "0", Value(pkg[kPkgDbId]), Value(pkg[kPkgCompany]), Value(product),
                     Value(sub[kSubPrice]), "1", "-", Value(pkg[kPkgSwType]), "-", "-", "-"};
             if (IsResult(s)) row.push_back("0");
             if (s.software.AddRow(row) < 0) continue;

@@ -42,12 +42,12 @@ SoftwareCells CellsOf(const Row& sw, const std::vector<bool>& on) {
 // One software listed for a PC: its cells and the install record's serial number.
 struct Entry {
     const SoftwareCells* cells;
-    const std::string* serial;
+    std::string_view serial;
 };
 
 void AppendEntryCells(std::string& page, const Entry& entry, const std::vector<bool>& on, double& priceSum) {
     page += entry.cells->head;
-    if (on[kPcColSerial]) AppendCenterCell(page, *entry.serial);
+    if (on[kPcColSerial]) AppendCenterCell(page, entry.serial);
     page += entry.cells->tail;
     priceSum += entry.cells->price;
 }
@@ -76,7 +76,7 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
         const Row& record = *history.GetRow(i);
         auto sw = softwareById.find(record[kHistSwId]);
         if (sw == softwareById.end()) continue;  // a record of a software no longer listed
-        entriesByPc[record[kHistUserId]].push_back({sw->second, &record[kHistSerialNo]});
+        entriesByPc[record[kHistUserId]].push_back({sw->second, record[kHistSerialNo]});
     }
 
     int shown = 0;

@@ -36,7 +36,7 @@ IptUserInfo ReadIptUserInfo(const CFileIPT& file) {
 bool UpdateIptUserInfo(CFileIPT& file, const IptUserInfo& info) {
     if (ReadIptUserInfo(file) == info) return false;
     const CTableSingle& user = file.UserInfo();
-    Row row = {OrMissing(info.groupName), OrMissing(info.pcName), OrMissing(info.userName),
+    RowValues row = {OrMissing(info.groupName), OrMissing(info.pcName), OrMissing(info.userName),
                user.GetRowCount() ? user.GetCell(0, "CPU_KINDS") : "-",
                user.GetRowCount() ? user.GetCell(0, "OS_KINDS") : "-", std::to_string(info.pcKind),
                user.GetRowCount() ? user.GetCell(0, "PC_IP") : "-"};

@@ -138,7 +138,7 @@ TEST(BaseInfo, ReadingOlderAndOddRows) {
     BaseInfoForm defaults;
     defaults.area = 5;
     defaults.regulator = "기본";
-    Row row = SplitFields("서울\t-\t신고\t-\t2017-4-18\t체신청\t제조업\t대기업\t-\t회사\t-\t-\t-\t-\t-\t-\t3\t-\t-\t-\t7",
+    RowValues row = SplitFields("서울\t-\t신고\t-\t2017-4-18\t체신청\t제조업\t대기업\t-\t회사\t-\t-\t-\t-\t-\t-\t3\t-\t-\t-\t7",
                           "\t");
     BaseInfoForm form = ReadBaseInfo(row, defaults, kToday);
     EXPECT_EQ(form.area, 9);
@@ -160,7 +160,7 @@ TEST(BaseInfo, ReadingOlderAndOddRows) {
                           Case{"검찰", "2017-02-30", "(선택)", "x", 1, kToday, 0, -1},
                           Case{"(선택)", "1969-12-31", "제주", "상시", 0, kToday, 15, 0},
                           Case{"단속반", "abcd-ef-gh", "충북", "고소/고발", 2, kToday, 17, 2}}) {
-        Row r = row;
+        RowValues r = row;
         r[5] = c.organ;
         r[4] = c.date;
         r[0] = c.area;
@@ -171,7 +171,8 @@ TEST(BaseInfo, ReadingOlderAndOddRows) {
         EXPECT_EQ(f.area, c.areaIndex) << c.area;
         EXPECT_EQ(f.reguForm, c.formIndex) << c.form;
     }
-    EXPECT_EQ(ReadBaseInfo(Row{"서울"}, defaults, kToday).corpName, "") << "a short row reads as missing values";
+    RowValues shortRow{"서울"};
+    EXPECT_EQ(ReadBaseInfo(shortRow, defaults, kToday).corpName, "") << "a short row reads as missing values";
 }
 
 TEST(BaseInfo, DefaultRowOfAnEmptySection) {

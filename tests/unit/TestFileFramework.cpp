@@ -53,7 +53,7 @@ TEST(FileFramework, SaveAsThenLoadGivesEqualTables) {
     const std::string alphabet[] = {"a", "Z", "7", " ", "\xED\x95\x9C", "\xEA\xB8\x80", "-", "#", ";"};
     out.header->AddRow({"3", "20261211", "\xED\x97\xA4\xEB\x8D\x94"});
     for (int i = 0; i < 300; ++i) {
-        Row row;
+        RowValues row;
         for (int c = 0; c < 3; ++c) {
             std::string value;
             for (int n = 1 + rng() % 12; n > 0; --n) value += alphabet[rng() % std::size(alphabet)];

@@ -37,8 +37,9 @@ TEST(RstRows, SoftwareRowShowsCountsCopyCountAndRatio) {
     const auto columns = SoftwareListColumns(RstViewMode::kSoftware);
     for (const Case& c : {Case{"3", "1", "2", "66.7"}, Case{"4", "1", "3", "75"}, Case{"0", "0", "0", "0"},
                           Case{"2", "2", "0", "0"}, Case{"abc", "0", "-1", "100"}, Case{"abc", "1", "-2", "200"}}) {
-        Row software = SplitFields(Software("7", c.install, c.right), "\t");
-        auto texts = RowTexts(columns, {.software = &software}, "007");
+        RowValues software = SplitFields(Software("7", c.install, c.right), "\t");
+        const Row view(software);
+        auto texts = RowTexts(columns, {.software = &view}, "007");
         ASSERT_EQ(texts.size(), 10u);
         EXPECT_EQ(texts[0], "007");
         EXPECT_EQ(texts[2], "상용");
@@ -47,8 +48,9 @@ TEST(RstRows, SoftwareRowShowsCountsCopyCountAndRatio) {
         EXPECT_EQ(texts[8], c.ratio) << c.install << "/" << c.right;
         EXPECT_EQ(texts[9], "") << "ETC \"-\" is shown empty";
     }
-    Row unknownType = SplitFields(Software("7", "1", "0", "9"), "\t");
-    EXPECT_EQ(CellText(RstContent::kSwTypeName, {.software = &unknownType}, ""), "-");
+    RowValues unknownType = SplitFields(Software("7", "1", "0", "9"), "\t");
+    const Row unknownView(unknownType);
+    EXPECT_EQ(CellText(RstContent::kSwTypeName, {.software = &unknownView}, ""), "-");
 }
 
 TEST(RstRows, PcKindsDifferBetweenUpperAndLowerList) {
@@ -57,7 +59,8 @@ TEST(RstRows, PcKindsDifferBetweenUpperAndLowerList) {
     };
     for (const Case& c : {Case{"0", "브랜드", "브랜드"}, Case{"1", "조립", "조립"}, Case{"2", "조립", "-"},
                           Case{"-", "조립", "-"}}) {
-        Row pc = {"0", "팀", "PC0", "김", "-", "-", c.kind, "-"};
+        RowValues values = {"0", "팀", "PC0", "김", "-", "-", c.kind, "-"};
+        const Row pc(values);
         EXPECT_EQ(PcListColumns(RstViewMode::kPc).back().content, RstContent::kPcKindBrandOrBuilt);
         EXPECT_EQ(CellText(RstContent::kPcKindBrandOrBuilt, {.pc = &pc}, ""), c.upper) << c.kind;
         EXPECT_EQ(CellText(RstContent::kPcKindExact, {.pc = &pc}, ""), c.lower) << c.kind;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/table.h"
+#include "core/text_util.h"
 
 using namespace scx;
 
@@ -32,7 +33,7 @@ TEST(TableMulti, RowsMustMatchTheColumns) {
     t.Clear();
     EXPECT_EQ(t.GetRowCount(), 0);
     EXPECT_TRUE(t.Columns().empty());
-    EXPECT_EQ(t.AddRow({}), 0);  // a cleared table takes only rows of zero fields
+    EXPECT_EQ(t.AddRow(RowValues{}), 0);  // a cleared table takes only rows of zero fields
 }
 
 TEST(TableSingle, FitsItsOneRowToTheColumns) {
@@ -49,4 +50,72 @@ TEST(TableSingle, FitsItsOneRowToTheColumns) {
     EXPECT_EQ(t.GetRowText(0), "2\tb");
     EXPECT_EQ(t.GetCell(0, "NOTE"), "ERROR : NULL");  // column index beyond the shortened row
     EXPECT_EQ(t.DeleteRow(5), 0);
+}
+
+// The values of a row from text are exactly those SplitFields gives (an empty value, or one that
+// starts with a zero byte, reads as "-"; no trailing empty value).
+TEST(TableMulti, TextRowsSplitAsSplitFields) {
+    using namespace std::string_view_literals;
+    const std::string_view texts[] = {"a\tb\tc"sv, "a\t\tc"sv, "\ta\t"sv, "a\t\t"sv, "\xED\x95\x9C\t\t\xEA\xB8\x80"sv,
+                                      "a"sv, "\t"sv, "\t\t"sv, "a\t\0x\tc"sv, "a;;b;;"sv, ";;;"sv};
+    for (std::string_view separator : {"\t"sv, ";;"sv, ""sv}) {
+        for (std::string_view text : texts) {
+            RowValues expected = SplitFields(text, separator);
+            std::string columns;
+            for (size_t i = 0; i < expected.size(); ++i) columns += i ? "\tC" : "C";
+            CTableMulti t("#T");
+            t.SetColumns(columns, "\t");
+            ASSERT_EQ(t.AddRowText(text, separator), 0) << text;
+            EXPECT_EQ(t.GetRow(0)->Values(), expected) << text;
+        }
+    }
+    CTableMulti t("#T");
+    t.SetColumns("A\tB", "\t");
+    EXPECT_EQ(t.AddRowText("", "\t"), -1) << "an empty text has no values";
+    EXPECT_EQ(t.AddRowText("a\tb\tc", "\t"), -1);
+    EXPECT_EQ(t.GetRowCount(), 0);
+}
+
+// What a caller read from a row stays as it was while the table changes, as a copy would; and the
+// row's values read like the strings they were.
+TEST(TableMulti, ValuesReadInPlaceOutliveChanges) {
+    CTableMulti t("#T");
+    t.SetColumns("ID\tNAME", "\t");
+    ASSERT_EQ(t.AddRow({"1", "first"}), 0);
+    const Row before = *t.GetRow(0);
+    CellView name = (*t.GetRow(0))[1];
+    // Enough rows to fill several of the table's blocks, one of them larger than any block.
+    std::string large(3 << 20, 'x');
+    for (int i = 0; i < 5000; ++i) ASSERT_GE(t.AddRow({std::to_string(i), i == 2500 ? large : "n"}), 0);
+    ASSERT_EQ(t.SetCell(0, "NAME", "changed"), 1);
+    ASSERT_EQ(t.DeleteRow(1), 1);
+    EXPECT_EQ(name, "first");
+    EXPECT_STREQ(name.c_str(), "first");
+    EXPECT_EQ(before[1], "first");
+    EXPECT_EQ(t.GetCell(0, "NAME"), "changed");
+    EXPECT_EQ((*t.GetRow(2500))[1].size(), large.size());
+
+    const Row& row = *t.GetRow(0);
+    std::string copied = row[1];
+    const std::string& bound = row[0];
+    EXPECT_EQ(copied + "/" + bound, "changed/1");
+    EXPECT_EQ("<" + row[1], "<changed");
+    EXPECT_TRUE(row[1] == std::string("changed") && std::string("changed") == row[1]);
+    EXPECT_EQ(std::string(row.begin()[1]), "changed");
+    EXPECT_EQ(row.Values(), (RowValues{"1", "changed"}));
+    EXPECT_EQ(row[1].substr(0, 3), "cha");
+}
+
+// A rebuild puts rows in the given order and keeps their values; reorders and removals use it.
+TEST(TableMulti, RebuildKeepsTheRowsInTheGivenOrder) {
+    CTableMulti t("#T");
+    t.SetColumns("ID\tNAME", "\t");
+    for (const char* id : {"0", "1", "2", "3"}) t.AddRow({id, std::string("n") + id});
+    t.SetCell(2, "NAME", "two");
+    t.Rebuild({3, 2, 0});
+    ASSERT_EQ(t.GetRowCount(), 3);
+    EXPECT_EQ(t.GetRowText(0), "3\tn3");
+    EXPECT_EQ(t.GetRowText(1), "2\ttwo");
+    EXPECT_EQ(t.GetRowText(2), "0\tn0");
+    EXPECT_EQ(t.AddRowText("4\tn4", "\t"), 3);
 }
