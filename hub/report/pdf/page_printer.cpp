@@ -79,7 +79,11 @@ bool PaintPdfPages(const QByteArray& pdf, QPrinter& printer, const PrintLayout& 
     painter.setFont(QFont(font, &printer));
     for (int page = 0; page < pages; ++page) {
         if (page > 0) printer.newPage();
-        QImage image = document.render(page, imageSize);
+        // The engine leaves the margins transparent: flattened onto white paper, the printer gets
+        // an opaque picture without a seam where the margins begin.
+        QImage image(imageSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawImage(0, 0, document.render(page, imageSize));
         painter.drawImage(paper, image);
         DrawPageText(painter, headerBand, ExpandPageText(layout.header, fields, page + 1, pages));
         DrawPageText(painter, footerBand, ExpandPageText(layout.footer, fields, page + 1, pages));
