@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,15 @@ std::string WriteResult(const std::string& path) {
     return path;
 }
 
+// Runs scx (the test's data folder is inherited through SCX_HOME); its standard output.
+QString RunScx(const QStringList& args) {
+    QProcess scx;
+    scx.start(SCX_BINARY, args);
+    scx.waitForFinished(-1);
+    if (scx.exitCode() != 0) qWarning("scx %s: %s", qPrintable(args.join(' ')), scx.readAllStandardError().constData());
+    return QString::fromUtf8(scx.readAllStandardOutput());
+}
+
 // What scx writes for the report with the given shown columns, from a copy of the result (the
 // dialog's holds the file).
 std::string ScxReport(const std::string& rst, UsageReportKind kind, const std::vector<bool>& flags) {
@@ -62,11 +72,7 @@ std::string ScxReport(const std::string& rst, UsageReportKind kind, const std::v
     for (size_t i = 0; i < flags.size(); ++i)
         if (flags[i]) shown << QString::number(i);
     args << "--columns" << shown.join(',');
-    QProcess scx;
-    scx.start(SCX_BINARY, args);
-    scx.waitForFinished(-1);
-    if (scx.exitCode() != 0) qWarning("scx %s: %s", qPrintable(args.join(' ')), scx.readAllStandardError().constData());
-    return scx::test::ReadBytes(QString::fromUtf8(scx.readAllStandardOutput()).trimmed().toStdString());
+    return scx::test::ReadBytes(RunScx(args).trimmed().toStdString());
 }
 
 // Runs events until the dialog's browser has finished `count` loads.
@@ -283,6 +289,52 @@ private slots:
             QMetaObject::invokeMethod(modal, "reject");
         });
         dialog.findChild<QPushButton*>("preview")->click();
+    }
+
+    // Pictures of the dialog with each report on the sample result. Offscreen the engine draws
+    // nothing, so this needs a real display (under Xvfb: QT_QPA_PLATFORM=xcb, see the README).
+    void screenshotsOnADisplay() {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs a real X display");
+        scx::test::HubHome hub;
+        const QString home = QString::fromStdString(hub.home.Path());
+        const QString rst = home + "CheckOut/RST/2026점검.rst";
+        scx::EnsureCheckOutFolders(false);
+        RunScx({"db", "build", SCX_SOURCE_DIR "/data/sampledb", home});
+        for (QString pc : {"pc1", "pc2", "pc3"})
+            RunScx({"encode", SCX_SOURCE_DIR "/data/samplepcs/" + pc + ".txt", home + "CheckOut/IPT/" + pc + ".ipt"});
+        RunScx({"aggregate", "--no", "-o", home + "all.tls", "pc1.ipt", "pc2.ipt", "pc3.ipt"});
+        RunScx({"result", "-o", rst, home + "all.tls"});
+        scx::CFileRST result;
+        QCOMPARE(result.Load(rst.toStdString(), true), 1);
+        CPrintDlg dialog(result);
+        QSignalSpy loads(&dialog, &CPrintDlg::pageLoaded);
+        dialog.move(40, 30);
+        dialog.resize(900, 705);
+        dialog.show();
+        WaitForLoads(loads, 1);
+        auto shoot = [](QWidget* window, const QString& name) {
+            QTest::qWait(1500);  // the engine paints after the load
+            QRect frame = window->frameGeometry();
+            QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+            QVERIFY(shot.save(qEnvironmentVariable("SCX_TEST_ARTIFACTS") + "/" + name + ".png"));
+        };
+        shoot(&dialog, "print-dlg-sw");
+        dialog.findChild<QComboBox*>("reportList")->setCurrentIndex(1);
+        WaitForLoads(loads, 2);
+        dialog.findChild<QCheckBox*>("column5")->click();  // 제품시리얼
+        WaitForLoads(loads, 3);
+        shoot(&dialog, "print-dlg-pc");
+        scx::test::WhenModal([&shoot](QWidget* modal) {
+            modal->resize(900, 705);
+            shoot(modal, "print-dlg-preview");
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        dialog.findChild<QPushButton*>("preview")->click();
+        scx::test::WhenModal([&shoot](QWidget* modal) {
+            shoot(modal, "print-page-setup");
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        dialog.findChild<QPushButton*>("pageSetup")->click();
     }
 };
 

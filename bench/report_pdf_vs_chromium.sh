@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The PDF of each usage report of a large result, `scx report --pdf` against headless Chromium
+# printing the same HTML file (`chromium --headless --print-to-pdf`), side by side in one run, each
+# a whole command in a fresh process (best of three): scx / chromium, limit 1.2. scx's time
+# includes writing the page itself; the page's generation alone (what the report dialog does on
+# every change) is printed beside it.
+# usage: bench/report_pdf_vs_chromium.sh [BUILD_DIR=build/release] [PCS=1000] [PROGRAMS=3000] [PER_PC=50]
+# Needs Debian's chromium and poppler-utils (pdfinfo).
+set -euo pipefail
+build=${1:-build/release}
+pcs=${2:-1000}
+programs=${3:-3000}
+per_pc=${4:-50}
+scx=$(realpath "$build/cli/scx")
+probe=$(realpath "$build/bench/report_vs_load")
+command -v chromium > /dev/null || { echo "needs chromium (apt-get install chromium)"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SCX_HOME="$work/home"
+mkdir -p "$SCX_HOME/CheckOut/RST"
+rst="$work/big.rst"
+"$probe" generate "$rst" "$pcs" "$programs" $((pcs * per_pc))
+
+# The SW report with 유형 on lists every program (by default shareware and freeware are left out).
+sw=(report "$rst" --columns 0,1,2,3,4,5,6,8)
+pc=(report "$rst" --pc)
+"$scx" "${sw[@]}" -o "$work/html" > /dev/null
+"$scx" "${pc[@]}" -o "$work/html" > /dev/null
+
+seconds() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N); awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'; }
+best() { for _ in 1 2 3; do seconds "$@"; done | sort -n | head -1; }
+# The sandbox is Chromium's own business; as root it cannot start, as scx's engine cannot.
+chromium_flags=(--headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update
+                --disable-sync --no-pdf-header-footer --run-all-compositor-stages-before-draw)
+[ "$(id -u)" -ne 0 ] || chromium_flags+=(--no-sandbox)
+chromium_pdf() { chromium "${chromium_flags[@]}" --user-data-dir="$work/profile" --print-to-pdf="$2" "file://$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo "$pcs PCs, $programs programs, $per_pc programs per PC (best of 3)"
+for report in SW PC; do
+  if [ $report = SW ]; then args=("${sw[@]}"); else args=("${pc[@]}"); fi
+  html="$work/html/$report별 사용현황.html"
+  ours=$(best "$scx" "${args[@]}" -o "$work/ours" --pdf "$work/ours.pdf")
+  theirs=$(best chromium_pdf "$html" "$work/chromium.pdf")
+  page=$(best "$scx" "${args[@]}" -o "$work/ours")
+  pages_ours=$(pdfinfo "$work/ours.pdf" | awk '/^Pages:/ { print $2 }')
+  pages_theirs=$(pdfinfo "$work/chromium.pdf" | awk '/^Pages:/ { print $2 }')
+  echo "$report report: html $(du -h "$html" | cut -f1), scx report (page only) $page s"
+  echo "  scx report --pdf   $ours s   $pages_ours pages"
+  echo "  chromium           $theirs s   $pages_theirs pages"
+  echo "  ratio              $(ratio "$ours" "$theirs")   (limit 1.2)"
+done
