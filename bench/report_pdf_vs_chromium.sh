@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The PDF of each usage report of a large result, `scx report --pdf` against headless Chromium
 # printing the same HTML file (`chromium --headless --print-to-pdf`), side by side in one run, each
-# a whole command in a fresh process (best of three): scx / chromium, limit 1.2. scx's time
+# a whole command in a fresh process (best of REPEAT, default 3; a run that takes longer than 20
+# minutes counts as failed): scx / chromium, limit 1.2. scx's time
 # includes writing the page itself; the page's generation alone (what the report dialog does on
 # every change) is printed beside it.
-# usage: bench/report_pdf_vs_chromium.sh [BUILD_DIR=build/release] [PCS=1000] [PROGRAMS=3000] [PER_PC=50]
+# usage: [REPEAT=N] bench/report_pdf_vs_chromium.sh [BUILD_DIR=build/release] [PCS=1000] [PROGRAMS=3000] [PER_PC=50]
 # Needs Debian's chromium and poppler-utils (pdfinfo).
 set -euo pipefail
 build=${1:-build/release}
@@ -27,20 +28,29 @@ pc=(report "$rst" --pc)
 "$scx" "${sw[@]}" -o "$work/html" > /dev/null
 "$scx" "${pc[@]}" -o "$work/html" > /dev/null
 
-seconds() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N); awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'; }
-best() { for _ in 1 2 3; do seconds "$@"; done | sort -n | head -1; }
-# The sandbox is Chromium's own business; as root it cannot start, as scx's engine cannot.
-chromium_flags=(--headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update
-                --disable-sync --no-pdf-header-footer --run-all-compositor-stages-before-draw)
+repeat=${REPEAT:-3}
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" > /dev/null 2>&1 || { echo failed; return; }
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
+}
+best() { for _ in $(seq "$repeat"); do seconds "$@"; done | sort -n | head -1; }
+# As root Chromium's sandbox cannot start (nor can scx's engine's); its own header and footer are
+# left out, as scx's PDF has none.
+chromium_flags=(--headless --disable-gpu --no-first-run --no-pdf-header-footer)
 [ "$(id -u)" -ne 0 ] || chromium_flags+=(--no-sandbox)
-chromium_pdf() { chromium "${chromium_flags[@]}" --user-data-dir="$work/profile" --print-to-pdf="$2" "file://$1"; }
+chromium_pdf() {
+  timeout 1200 chromium "${chromium_flags[@]}" --user-data-dir="$(mktemp -d -p "$work")" --print-to-pdf="$2" "file://$1"
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-echo "$pcs PCs, $programs programs, $per_pc programs per PC (best of 3)"
+echo "$pcs PCs, $programs programs, $per_pc programs per PC (best of $repeat)"
 for report in SW PC; do
   if [ $report = SW ]; then args=("${sw[@]}"); else args=("${pc[@]}"); fi
   html="$work/html/$report별 사용현황.html"
-  ours=$(best "$scx" "${args[@]}" -o "$work/ours" --pdf "$work/ours.pdf")
+  ours=$(best timeout 1200 "$scx" "${args[@]}" -o "$work/ours" --pdf "$work/ours.pdf")
   theirs=$(best chromium_pdf "$html" "$work/chromium.pdf")
   page=$(best "$scx" "${args[@]}" -o "$work/ours")
   pages_ours=$(pdfinfo "$work/ours.pdf" | awk '/^Pages:/ { print $2 }')

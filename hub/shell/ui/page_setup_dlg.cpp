@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/text.h"
+#include "core/folders.h"
 #include "hub/shell/ui/ok_cancel_row.h"
 
 namespace scx::hub {
@@ -64,6 +65,14 @@ PageSetupValues CPageSetupDlg::Values() const {
     values.values[5] = header_->text().toStdString();
     values.values[4] = footer_->text().toStdString();
     return values;
+}
+
+void RunPageSetup(QWidget* parent) {
+    const PageSetupValues before = ReadPageSetup();
+    CPageSetupDlg dialog(before, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    WritePageSetup(dialog.Values());
+    SavePageSetupIfChanged(before, ReadPageSetup(), GetProgramFolder() + "property.ini");
 }
 
 }  // namespace scx::hub

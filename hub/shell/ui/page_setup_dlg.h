@@ -29,4 +29,8 @@ private:
     QLineEdit* footer_;
 };
 
+// 페이지설정 of the report dialog and 인쇄 설정 of the frame: the dialog on the page-setup key's
+// values; what it changed goes into the key and, when anything changed, into property.ini.
+void RunPageSetup(QWidget* parent);
+
 }  // namespace scx::hub

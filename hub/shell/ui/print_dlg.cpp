@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include "core/folders.h"
 #include "core/prompter.h"
 #include "hub/report/pdf/page_printer.h"
 #include "hub/shell/page_setup.h"
@@ -156,12 +155,6 @@ void CPrintDlg::OnPreview() {
     preview.exec();
 }
 
-void CPrintDlg::OnPageSetup() {
-    const PageSetupValues before = ReadPageSetup();
-    CPageSetupDlg dialog(before, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    WritePageSetup(dialog.Values());
-    SavePageSetupIfChanged(before, ReadPageSetup(), GetProgramFolder() + "property.ini");
-}
+void CPrintDlg::OnPageSetup() { RunPageSetup(this); }
 
 }  // namespace scx::hub
