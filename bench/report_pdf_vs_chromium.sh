@@ -36,7 +36,11 @@ seconds() {
   end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
 }
-best() { for _ in $(seq "$repeat"); do seconds "$@"; done | sort -n | head -1; }
+best() {
+  local times
+  times=$(for _ in $(seq "$repeat"); do seconds "$@"; done | grep -v failed | sort -n)
+  echo "${times%%$'\n'*}" | grep . || echo failed
+}
 # As root Chromium's sandbox cannot start (nor can scx's engine's); its own header and footer are
 # left out, as scx's PDF has none.
 chromium_flags=(--headless --disable-gpu --no-first-run --no-pdf-header-footer)
@@ -44,7 +48,7 @@ chromium_flags=(--headless --disable-gpu --no-first-run --no-pdf-header-footer)
 chromium_pdf() {
   timeout 1200 chromium "${chromium_flags[@]}" --user-data-dir="$(mktemp -d -p "$work")" --print-to-pdf="$2" "file://$1"
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else printf "-" }'; }
 
 echo "$pcs PCs, $programs programs, $per_pc programs per PC (best of $repeat)"
 for report in SW PC; do

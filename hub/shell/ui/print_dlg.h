@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <array>
 
-#include "hub/report/pdf/report_pdf.h"
 #include "hub/report/usage_report.h"
 
 class QCheckBox;
