@@ -1,4 +1,5 @@
-// scx report RST [--pc] [--columns LIST] [-o DIR]: the report dialog's page without a window.
+// scx report RST [--pc] [--columns LIST] [-o DIR] [--pdf OUT]: the report dialog's page without a
+// window, and printed to PDF as the dialog prints it.
 
 #include <iostream>
 
@@ -7,7 +8,10 @@
 #include "cli/document_args.h"
 #include "cli/result_rows.h"
 #include "cli/terminal_prompter.h"
+#include "core/folders.h"
+#include "hub/report/pdf/report_pdf.h"
 #include "hub/report/usage_report.h"
+#include "hub/shell/page_setup.h"
 
 namespace scx::cli {
 namespace {
@@ -16,6 +20,7 @@ constexpr Option kOptions[] = {
     {"--pc", "", "per PC: \"PC별 사용현황.html\" (default: per software, \"SW별 사용현황.html\")"},
     {"--columns", "LIST", "the columns to show, by number from 0, as 0,2,3 (default: the dialog's)"},
     {"-o", "DIR", "the folder to write into (default: CheckOut/RST)"},
+    {"--pdf", "OUT", "also print the page to the PDF file OUT (A4, the margins of property.ini)"},
 };
 
 class ReportCommand : public Command {
@@ -28,7 +33,9 @@ public:
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
         return "RST: a path, or a file name in CheckOut/RST. Writes the report into DIR and prints its\n"
-               "path. The columns of --columns:\n"
+               "path. With --pdf the browser engine of the report dialog prints the page to OUT, with the\n"
+               "margins of section Print of property.ini in the data folder (19 mm when missing), and\n"
+               "prints OUT's path too; no display is needed. The columns of --columns:\n"
                "  SW: 0 순번, 1 유형(비상용포함), 2 SW명, 3 저작사, 4 설치, 5 정품, 6 복제, 7 소비자가, 8 비고\n"
                "  PC: 0 회사(부서)명, 1 사용자, 2 유형(비상용포함), 3 SW명, 4 저작사, 5 제품시리얼, 6 소비자가";
     }
@@ -55,6 +62,12 @@ public:
         std::string written = WriteUsageReport(kind, result, layout.flags, prompter, folder);
         if (written.empty()) return Failure(*this, std::string(kReportFailed));
         std::cout << written << "\n";
+        if (auto pdf = args.Value("--pdf")) {
+            std::string pdfPath = AbsolutePath(*pdf), error;
+            report::PrintLayout layout = report::PrintLayoutOf(ReadPropertyIni(GetProgramFolder() + "property.ini"));
+            if (!report::WriteReportPdf(written, pdfPath, layout, error)) return Failure(*this, error);
+            std::cout << pdfPath << "\n";
+        }
         return kExitOk;
     }
 };

@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QFont>
 
-#include "widgets/window_grab.h"
+#include "hub/report/pdf/report_pdf.h"
 #include "hub/shell/ui/scrutinex_app.h"
+#include "widgets/window_grab.h"
 
 int main(int argc, char** argv) {
+    scx::report::PrepareWebEngine();  // the report dialog's browser
     QApplication application(argc, argv);
     QApplication::setApplicationName("scxhub");
     QApplication::setDesktopFileName("scxhub");

@@ -1,5 +1,7 @@
 #include "hub/shell/page_setup.h"
 
+#include <cstdlib>
+
 #include "core/settings/profile_file.h"
 #include "core/text_util.h"
 #include "platform/folders.h"
@@ -26,24 +28,54 @@ PageSetupValues ReadPageSetup() {
     return saved;
 }
 
-void RestorePageSetup(const PageSetupValues& saved) {
-    for (size_t i = 0; i < kPageSetupNames.size(); ++i) WriteValue(kPageSetupNames[i], saved.values[i]);
-}
+void RestorePageSetup(const PageSetupValues& saved) { WritePageSetup(saved); }
 
 std::string MillimetresToInchText(int millimetres) {
     return Format("%.5f", millimetres / 10.0 / 2.54);
 }
 
-bool ApplyPropertyIni(const std::string& propertyIniPath) {
-    if (!platform::FileExists(propertyIniPath)) return false;
+PageSetupValues ReadPropertyIni(const std::string& propertyIniPath) {
+    PageSetupValues values;
     for (size_t i = 0; i < 4; ++i) {
         int mm = ReadProfileInt(kPrintSection, kPageSetupNames[i], kDefaultMarginMm, propertyIniPath);
-        WriteValue(kPageSetupNames[i], MillimetresToInchText(mm));
+        values.values[i] = MillimetresToInchText(mm);
     }
     for (size_t i = 4; i < 6; ++i)
-        WriteValue(kPageSetupNames[i], ReadProfileString(kPrintSection, kPageSetupNames[i], "",
-                                                         kFooterHeaderMaxChars, propertyIniPath));
+        values.values[i] = ReadProfileString(kPrintSection, kPageSetupNames[i], "", kFooterHeaderMaxChars,
+                                             propertyIniPath);
+    return values;
+}
+
+bool ApplyPropertyIni(const std::string& propertyIniPath) {
+    if (!platform::FileExists(propertyIniPath)) return false;
+    WritePageSetup(ReadPropertyIni(propertyIniPath));
     return true;
+}
+
+void WritePageSetup(const PageSetupValues& values) {
+    for (size_t i = 0; i < kPageSetupNames.size(); ++i) WriteValue(kPageSetupNames[i], values.values[i]);
+}
+
+bool SavePageSetupIfChanged(const PageSetupValues& before, const PageSetupValues& after,
+                            const std::string& propertyIniPath) {
+    if (before.values == after.values) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        // The inch text taken in single precision, as the browser's own setup keeps it.
+        float inches = std::strtof(after.values[i].c_str(), nullptr);
+        WriteProfileString(kPrintSection, kPageSetupNames[i], Format("%.0f", inches * 10 * 2.54),
+                           propertyIniPath);
+    }
+    for (size_t i = 4; i < 6; ++i)
+        WriteProfileString(kPrintSection, kPageSetupNames[i], after.values[i], propertyIniPath);
+    return true;
+}
+
+double MarginMillimetres(const std::string& inchText) {
+    char* end = nullptr;
+    double inches = std::strtod(inchText.c_str(), &end);
+    if (inchText.empty() || end == inchText.c_str() || *end != '\0' || !(inches >= 0) || inches > 10)
+        return kDefaultMarginMm;
+    return inches * 25.4;
 }
 
 }  // namespace scx

@@ -26,8 +26,24 @@ void RestorePageSetup(const PageSetupValues& saved);
 // Millimetres of property.ini to the inch text of the registry: 19 -> "0.74803".
 std::string MillimetresToInchText(int millimetres);
 
-// When `propertyIniPath` exists: writes its four margins (default 19) and footer and header
-// (default empty, at most 399 characters) into the page-setup key. False when it does not exist.
+// The values `propertyIniPath` gives the page-setup key: its four margins (default 19) as inch
+// texts, footer and header (default empty, at most 399 characters). Defaults when it is missing.
+PageSetupValues ReadPropertyIni(const std::string& propertyIniPath);
+
+// When `propertyIniPath` exists: writes ReadPropertyIni's values into the page-setup key. False
+// when it does not exist.
 bool ApplyPropertyIni(const std::string& propertyIniPath);
+
+// Writes all six values into the page-setup key (what the page-setup dialog changed).
+void WritePageSetup(const PageSetupValues& values);
+
+// After the page-setup dialog: when any of the six texts differs from `before`, writes all six of
+// `after` to section "Print" of `propertyIniPath` (margins as whole millimetres, footer and header
+// as they are) and returns true; writes nothing when none changed.
+bool SavePageSetupIfChanged(const PageSetupValues& before, const PageSetupValues& after,
+                            const std::string& propertyIniPath);
+
+// A margin's inch text as millimetres for printing (19 for a text that is no number).
+double MarginMillimetres(const std::string& inchText);
 
 }  // namespace scx

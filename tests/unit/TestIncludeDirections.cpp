@@ -1,6 +1,7 @@
 // Reads the #include lines of every source file and fails when one runs against the layering of
 // docs/architecture.md: windows → logic → core → platform → base, the agent and the workstation
-// never include each other, and only window code includes Qt.
+// never include each other, and only window code and the report printer include Qt; a file that
+// may not include Qt may not reach it through a header of ours either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ std::string LayerOf(const std::string& path) {
     if (under("core/")) return "core";
     if (under("widgets/")) return "widgets";
     if (under("cli/")) return "cli";
+    // The report printer: Qt inside, a Qt-free header for scx.
+    if (under("hub/report/pdf/")) return "hub/pdf";
     for (const char* program : {"agent", "hub"}) {
         std::string root = std::string(program) + "/";
         if (!under(root.c_str())) continue;
@@ -44,12 +47,13 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"agent", {"base", "platform", "core"}},
     {"hub", {"base", "platform", "core"}},
     {"agent/ui", {"base", "platform", "core", "widgets", "agent"}},
-    {"hub/ui", {"base", "platform", "core", "widgets", "hub"}},
-    {"cli", {"base", "platform", "core", "agent", "hub"}},
+    {"hub/pdf", {"base", "platform", "core", "hub"}},
+    {"hub/ui", {"base", "platform", "core", "widgets", "hub", "hub/pdf"}},
+    {"cli", {"base", "platform", "core", "agent", "hub", "hub/pdf"}},
 };
 
 bool MayIncludeQt(const std::string& layer) {
-    return layer == "widgets" || layer == "agent/ui" || layer == "hub/ui";
+    return layer == "widgets" || layer == "agent/ui" || layer == "hub/ui" || layer == "hub/pdf";
 }
 
 // The text between the first pair of `open`/`close` after "#include", or "" for other lines.
@@ -64,30 +68,62 @@ std::string IncludedName(const std::string& line, char open, char close) {
     return end == std::string::npos ? "" : line.substr(start + 1, end - start - 1);
 }
 
-// Each crossing as "path:line: layer includes layer (header)", ordered by file and line.
-std::vector<std::string> CrossingIncludes(const fs::path& root) {
-    std::vector<std::pair<std::pair<std::string, int>, std::string>> found;
+struct Include {
+    std::string path;  // the including file, from the source root
+    int line;
+    std::string quoted;  // our header, or ""
+    std::string angled;  // a system header, or ""
+};
+
+std::vector<Include> ReadIncludes(const fs::path& root) {
+    std::vector<Include> includes;
     for (const char* top : {"base", "platform", "core", "widgets", "agent", "hub", "cli"}) {
         if (!fs::is_directory(root / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const fs::path& file = entry.path();
             if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp")) continue;
             const std::string path = file.lexically_relative(root).generic_string();
-            const std::string layer = LayerOf(path);
             std::ifstream in(file);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                const std::pair<std::string, int> at{path, number};
-                const std::string where = path + ":" + std::to_string(number) + ": ";
-                std::string quoted = IncludedName(line, '"', '"');
-                std::string target = LayerOf(quoted);
-                if (!target.empty() && target != layer && !kMayInclude.at(layer).count(target))
-                    found.push_back({at, where + layer + " includes " + target + " (" + quoted + ")"});
-                std::string angled = IncludedName(line, '<', '>');
-                if (!angled.empty() && angled[0] == 'Q' && !MayIncludeQt(layer))
-                    found.push_back({at, where + layer + " includes Qt (<" + angled + ">)"});
+                Include include{path, number, IncludedName(line, '"', '"'), IncludedName(line, '<', '>')};
+                if (!include.quoted.empty() || !include.angled.empty()) includes.push_back(include);
             }
         }
+    }
+    return includes;
+}
+
+// Our headers that bring in Qt, themselves or through another header of ours.
+std::set<std::string> HeadersReachingQt(const std::vector<Include>& includes) {
+    std::set<std::string> reaching;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Include& include : includes) {
+            bool qt = (!include.angled.empty() && include.angled[0] == 'Q') || reaching.count(include.quoted);
+            if (qt && include.path.ends_with(".h")) grew |= reaching.insert(include.path).second;
+        }
+    }
+    return reaching;
+}
+
+// Each crossing as "path:line: layer includes layer (header)", ordered by file and line.
+std::vector<std::string> CrossingIncludes(const fs::path& root) {
+    std::vector<std::pair<std::pair<std::string, int>, std::string>> found;
+    const std::vector<Include> includes = ReadIncludes(root);
+    const std::set<std::string> reachingQt = HeadersReachingQt(includes);
+    for (const Include& include : includes) {
+        const std::string layer = LayerOf(include.path);
+        const std::pair<std::string, int> at{include.path, include.line};
+        const std::string where = include.path + ":" + std::to_string(include.line) + ": ";
+        std::string target = LayerOf(include.quoted);
+        if (!target.empty() && target != layer && !kMayInclude.at(layer).count(target))
+            found.push_back({at, where + layer + " includes " + target + " (" + include.quoted + ")"});
+        if (MayIncludeQt(layer)) continue;
+        if (!include.angled.empty() && include.angled[0] == 'Q')
+            found.push_back({at, where + layer + " includes Qt (<" + include.angled + ">)"});
+        if (reachingQt.count(include.quoted))
+            found.push_back({at, where + layer + " includes Qt through " + include.quoted});
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> lines;
@@ -111,6 +147,7 @@ TEST(IncludeDirections, LayersAreClassified) {
         {"agent/main.cpp", "agent/ui"},
         {"hub/result/result_creation.h", "hub"},
         {"hub/shell/ui/main_frame.h", "hub/ui"},
+        {"hub/report/pdf/report_pdf.h", "hub/pdf"},
         {"hub/main.cpp", "hub/ui"},
         {"cli/args.h", "cli"},
         {"tests/support/temp_home.h", ""},

@@ -12,8 +12,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -39,6 +37,7 @@
 #include "hub/shell/ui/ipt_view.h"
 #include "hub/shell/ui/key_state_indicators.h"
 #include "hub/shell/ui/look_style.h"
+#include "hub/shell/ui/page_setup_dlg.h"
 #include "hub/shell/ui/rst_doc.h"
 #include "hub/shell/ui/rst_frame.h"
 #include "hub/shell/ui/rst_view.h"
@@ -123,10 +122,7 @@ void CMainFrame::BuildMenus() {
         if (CRstView* view = ActiveRstView()) view->OnPrint();
     });
     AddCommand(file, ID_FILE_PRINT_SETUP, "인쇄 설정(&R)...", nullptr);
-    connect(commands_[ID_FILE_PRINT_SETUP], &QAction::triggered, this, [this] {
-        QPrinter printer;
-        QPageSetupDialog(&printer, this).exec();
-    });
+    connect(commands_[ID_FILE_PRINT_SETUP], &QAction::triggered, this, [this] { RunPageSetup(this); });
     file->addSeparator();
     AddCommand(file, ID_APP_EXIT, "종료(&X)", nullptr);
     connect(commands_[ID_APP_EXIT], &QAction::triggered, this, &QWidget::close);

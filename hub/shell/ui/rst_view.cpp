@@ -1,5 +1,6 @@
 #include "hub/shell/ui/rst_view.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,12 +19,16 @@
 #include "hub/shell/ui/edit_in_list.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
+#include "hub/shell/ui/print_dlg.h"
 #include "hub/shell/ui/rst_doc.h"
 #include "hub/shell/ui/rst_list_ctrl.h"
 
 namespace scx::hub {
 
-std::function<void(CRstDoc&)> CRstView::printHandler;
+std::function<void(CRstDoc&)> CRstView::printHandler = [](CRstDoc& doc) {
+    CPrintDlg dialog(doc.File(), QApplication::activeWindow());
+    dialog.exec();
+};
 
 namespace {
 

@@ -62,7 +62,7 @@ public:
     void SelectAllUpper();   // Ctrl+A
     // "RST 검색" on the upper list: the row found is selected; the messages otherwise.
     void Find(const RstSearch& search);
-    // 인쇄: the report dialog, which hooks in through `printHandler`.
+    // 인쇄: `printHandler`, which opens the report dialog (tests replace it).
     void OnPrint();
     static std::function<void(CRstDoc&)> printHandler;
 
