@@ -14,6 +14,7 @@ namespace scx {
 
 inline constexpr const char* kCheckMimeType = "CHECK";
 inline constexpr const char* kIptMimeType = "IPT";
+inline constexpr const char* kRstMimeType = "RST";
 
 struct CheckPayload {
     int productType = 0;
