@@ -45,9 +45,9 @@ grep -q '^합계: PC 2대' "$work/list" || fail "PC count: $(tail -1 "$work/list
 "$scx" privacy r.rst --user --ip > "$work/out"
 has "$rst: 2 PCs cleared" "$work/out"
 "$scx" dump "$rst" > "$work/after"
-awk -F'\t' '/^#USERINFO_START/ { on = 1; next } /^#USERINFO_END/ { on = 0 }
-  on && NF == 8 && $1 != "ID" { if ($4 != "-" || $8 != "-" || $2 == "-" || $3 == "-") bad = 1; n++ }
-  END { exit !(n == 2 && !bad) }' "$work/after" || fail "privacy: $(grep -A3 USERINFO_START "$work/after")"
-diff <(sed -n '/^#PCHISTORY_START/,/^#PCHISTORY_END/p' "$work/before") \
-     <(sed -n '/^#PCHISTORY_START/,/^#PCHISTORY_END/p' "$work/after") > /dev/null || fail "install records changed"
+# scx dump: a "#NAME (…)" line, the column names, the rows, an empty line.
+rows() { awk -v name="$1" '$0 ~ "^" name " " { on = 1; getline; next } /^$/ { on = 0 } on' "$2"; }
+rows '#USERINFO' "$work/after" | awk -F'\t' '{ if ($4 != "-" || $8 != "-" || $2 == "-" || $3 == "-") bad = 1; n++ }
+  END { exit !(n == 2 && !bad) }' || fail "privacy: $(rows '#USERINFO' "$work/after")"
+[ "$(rows '#PCHISTORY' "$work/before")" = "$(rows '#PCHISTORY' "$work/after")" ] || fail "install records changed"
 echo "edit_result: ok"
