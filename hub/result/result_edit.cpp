@@ -114,6 +114,29 @@ std::vector<SoftwareEntry> ChecklistEntries(int kind, const std::vector<int>& ro
     return entries;
 }
 
+std::string SoftwareEntryText(const CFileRST& result, int softwareRow, int record) {
+    const Row* software = result.SwList().GetRow(softwareRow);
+    if (!software) return {};
+    std::string exeFile(kMissing);
+    if (const Row* chosen = result.PcHistory().GetRow(record)) {
+        exeFile = (*chosen)[kHistExeFile];
+    } else {
+        const std::vector<int> records = InstallRecordsOfSoftware(result, softwareRow);
+        if (!records.empty()) exeFile = (*result.PcHistory().GetRow(records.front()))[kHistExeFile];
+    }
+    const Row& s = *software;
+    return s[kSwGubun] + "\t" + s[kSwDbId] + "\t" + s[kSwCompany] + "\t" + s[kSwProduct] + "\t" + s[kSwPrice] + "\t" +
+           exeFile + "\t" + s[kSwType] + "\t" + s[kSwEtc];
+}
+
+std::optional<SoftwareEntry> SoftwareEntryFromText(std::string_view text) {
+    const std::vector<std::string> f = SplitFields(text, "\t");
+    if (f.size() != 8) return std::nullopt;
+    SoftwareEntry entry{OrMissing(f[0]), OrMissing(f[1]), OrMissing(f[2]), OrMissing(f[3]), OrMissing(f[4]),
+                        OrMissing(f[5]), OrMissing(f[6]), f[7] == "OS"};
+    return entry;
+}
+
 int AddEntriesToPcs(CFileRST& result, const std::vector<SoftwareEntry>& entries, const std::vector<int>& pcRows) {
     int added = 0;
     for (const SoftwareEntry& entry : entries) {

@@ -4,6 +4,7 @@
 // records copied from one PC to another, deleted install records and blanked personal data.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,12 @@ struct SoftwareEntry {
 // the database, negative ones and editions of unknown packages give nothing.
 std::vector<SoftwareEntry> ChecklistEntries(int kind, const std::vector<int>& rows, const CFileCheckList* checkList,
                                             const CFilePackage* packages, bool memberExecutables);
+
+// Software dragged between result windows: the entry of software row `softwareRow` with the
+// executable of install record `record` (its first record's for -1; "-" without one), as one
+// text, and back (none for a text of another shape).
+std::string SoftwareEntryText(const CFileRST& result, int softwareRow, int record = -1);
+std::optional<SoftwareEntry> SoftwareEntryFromText(std::string_view text);
 
 // Every entry for every PC row: an install record of the software of the same GUBUN, company and
 // product (any letter case), or of a new software row. Recounts when a record was added. The

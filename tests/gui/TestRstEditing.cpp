@@ -232,6 +232,27 @@ private slots:
         QCOMPARE(file.PcHistory().GetRowCount(), 4);
     }
 
+    void softwareIsDraggedFromOneResultIntoAnother() {
+        scx::test::HubHome env({}, Answer::Yes);
+        CMainFrame frame;
+        RstFile other;
+        other.Pc("1", "외부팀", "PC-X", "홍길동");
+        other.Sw("1", "Beta", "Zip", "1");
+        other.Install("1", "1", "zip.exe");
+        CRstView& from = Open(frame, other.Save("other.rst"));
+        CRstView& into = Open(frame, WriteThreePcs());
+        Select(from.SoftwareList(), {0});
+        std::unique_ptr<QMimeData> data(from.SoftwareDragData());
+        QVERIFY(data && data->hasFormat(scx::kRstMimeType));
+        PickPcs({0, 2});
+        into.OnDrop(*data);
+        scx::CFileRST& file = into.Document().File();
+        QCOMPARE(Column(into.SoftwareList(), 4), QStringList({"가제품", "Zip"}));
+        QCOMPARE(file.SwList().GetCell(1, "INSTALL_CNT"), std::string("2"));
+        QCOMPARE(file.PcHistory().GetRowText(3), std::string("3\t2\tzip.exe\t-\t-\t-\t-"));
+        QCOMPARE(from.Document().File().PcHistory().GetRowCount(), 1);  // the source keeps its own
+    }
+
     void directInputIsCheckedWithoutRegardToCase() {
         scx::test::HubHome env;
         CMainFrame frame;

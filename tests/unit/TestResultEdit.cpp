@@ -183,3 +183,18 @@ TEST(ResultEdit, WhenEachCommandMayRun) {
         EXPECT_EQ(IsRstCommandEnabled(c.command, c.selection), c.enabled)
             << static_cast<int>(c.command) << " upper " << c.selection.upper << " lower " << c.selection.lower;
 }
+
+TEST(ResultEdit, SoftwareDraggedBetweenResultsKeepsWhatItIs) {
+    Fixture f;
+    const std::string text = SoftwareEntryText(f.result, 1);
+    EXPECT_EQ(text, "0\t500\tSuiteCo\tSuite(Pro)\t900\ts.exe\t0\t-");
+    EXPECT_EQ(SoftwareEntryText(f.result, 0, 1), "1\t10\tAcme\tOffice\t100\ta.exe\t0\t-") << "the dragged record's exe";
+    EXPECT_EQ(SoftwareEntryText(f.result, 9), "");
+    auto entry = SoftwareEntryFromText(text);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(AddEntriesToPcs(f.result, {*entry}, {0}), 1) << "joins the same package";
+    EXPECT_EQ(f.result.SwList().GetRowCount(), 2);
+    EXPECT_EQ(f.Cell(f.result.SwList(), 1, "INSTALL_CNT"), "2");
+    EXPECT_FALSE(SoftwareEntryFromText("1\t2\t3"));
+    EXPECT_TRUE(SoftwareEntryFromText("1\t-\tMS\tWindows\t0\t-\t0\tOS")->os);
+}

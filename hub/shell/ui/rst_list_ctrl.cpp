@@ -78,10 +78,10 @@ CRstListCtrl::CRstListCtrl(QWidget* parent) : CRstListCtrl(true, parent) {}
 
 CRstListCtrl::CRstListCtrl(bool software, QWidget* parent) : CDragSourceList(parent), software_(software) {
     setItemDelegate(new RstRowDelegate(*this));
-    // Checklist rows are dropped here.
+    // Checklist rows and software of other results are dropped here.
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DropOnly);
+    setDragDropMode(QAbstractItemView::DragDrop);
     // A header click sorts the table behind the list, which the view does: not the list alone.
     header()->disconnect(this);
     connect(header(), &QHeaderView::sectionClicked, this, &CRstListCtrl::headerClicked);

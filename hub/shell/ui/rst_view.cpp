@@ -102,8 +102,10 @@ CRstView::CRstView(CRstDoc& doc, CMainFrame& frame, QWidget* parent)
             if (index.isValid() && &clicked == &UpperList()) EditCell(index.row(), index.column());
         };
         list->dropHandler = [this](const QMimeData& data) { OnDrop(data); };
+        list->dragActions = Qt::CopyAction | Qt::MoveAction;
         list->installEventFilter(this);
     }
+    swList_->dragData = [this] { return SoftwareDragData(); };
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowPopup(this, mapToGlobal(at)); });

@@ -84,8 +84,10 @@ public:
     void OnAddInPcList();           // 추가 of the PC list
     void OnCopy();                  // 복사
     void OnPaste();                 // 붙여넣기
-    // A drop of checklist rows on either list.
+    // A drop of checklist rows or of another result's software on either list.
     void OnDrop(const QMimeData& data);
+    // What dragging the selected software carries ("RST"), or none.
+    QMimeData* SoftwareDragData();
     bool IsEnabled(RstCommand command) const;
     const std::vector<CopiedInstall>& CopyBuffer() const { return copyBuffer_; }
 

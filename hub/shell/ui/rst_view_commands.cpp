@@ -127,10 +127,26 @@ void CRstView::OnExport(CRstListCtrl* selectedOf) {
 
 void CRstView::OnSearchChecklist() { frame_.ShowChecklistDialog(); }
 
+QMimeData* CRstView::SoftwareDragData() {
+    RstPayload payload;
+    const bool lower = &LowerList() == swList_;
+    for (int at : swList_->SelectedRows()) {
+        const std::string row = SoftwareEntryText(doc_.File(), swList_->ItemRowOf(at), lower ? swList_->GetRowData(at) : -1);
+        if (!row.empty()) payload.rows.push_back(row);
+    }
+    if (payload.rows.empty()) return nullptr;
+    const std::string bytes = EncodeRstPayload(payload);
+    auto* data = new QMimeData;
+    data->setData(kRstMimeType, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return data;
+}
+
 void CRstView::OnDrop(const QMimeData& data) {
     std::optional<CheckPayload> check;
+    std::optional<RstPayload> software;
     if (data.hasFormat(kCheckMimeType)) check = DecodeCheckPayload(data.data(kCheckMimeType).toStdString());
-    if (!check) {
+    else if (data.hasFormat(kRstMimeType)) software = DecodeRstPayload(data.data(kRstMimeType).toStdString());
+    if (!check && !software) {
         HubPrompter().ShowMessage("정보가 부족하여 복사 할 수 없습니다.");
         return;
     }
@@ -149,9 +165,15 @@ void CRstView::OnDrop(const QMimeData& data) {
         if (picker.exec() != QDialog::Accepted) return;
         targets = picker.ChosenPcs();
     }
-    auto checkList = GetWindowCheckList();
-    auto packages = GetPackageList();
-    const auto entries = ChecklistEntries(check->productType, check->rows, checkList.get(), packages.get(), swView);
+    std::vector<SoftwareEntry> entries;
+    if (check) {
+        auto checkList = GetWindowCheckList();
+        auto packages = GetPackageList();
+        entries = ChecklistEntries(check->productType, check->rows, checkList.get(), packages.get(), swView);
+    } else {
+        for (const std::string& row : software->rows)
+            if (auto entry = SoftwareEntryFromText(row)) entries.push_back(std::move(*entry));
+    }
     const int lowerBefore = LowerList().GetItemCount();
     const int added = targets.empty() || targets.front() < 0 ? -1 : AddEntriesToPcs(doc_.File(), entries, targets);
     if (added <= 0) {
