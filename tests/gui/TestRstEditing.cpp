@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,45 @@ private slots:
         QCOMPARE(file.UserInfo().GetRowCount(), 4);
         QCOMPARE(env.prompter.shown.size(), said + 1);  // only the package question
         QVERIFY(scx::platform::FileExists(chosen));
+    }
+
+    void anotherResultIsMergedAndThePopupsFollowTheSelection() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        RstFile other;
+        other.Pc("1", "외부팀", "PC-X", "홍길동");
+        other.Sw("1", "가회사", "가제품", "1");
+        other.Install("1", "1", "ga.exe");
+        const std::string otherPath = other.Save("other.rst");
+        CRstView& view = Open(frame, WriteThreePcs());
+        scx::hub::GetHubDesktop().chooseOpenFiles = [&](const QString& folder, const QString& filter) {
+            return filter == "RST 문서 (*.rst)" && folder.endsWith("RST/") ? QStringList{QString::fromStdString(otherPath)}
+                                                                            : QStringList{};
+        };
+        view.findChild<QPushButton*>("mergeRst")->click();
+        QCOMPARE(view.Document().File().UserInfo().GetRowCount(), 4);
+        QCOMPARE(Column(view.SoftwareList(), 5), QStringList({"3"}));
+        QCOMPARE(view.CorpDlg().findChild<QLineEdit*>("pcCount")->text(), QString("4"));
+        QVERIFY(scx::platform::FileExists(otherPath));
+
+        auto enabled = [&](QWidget* list) {
+            std::unique_ptr<QMenu> popup(view.CreatePopup(list));
+            QStringList on;
+            for (QAction* action : popup->actions()) {
+                if (action->menu())
+                    for (QAction* sub : action->menu()->actions()) on << (sub->isEnabled() ? sub->text() : "");
+                else if (!action->isSeparator() && action->isEnabled()) on << action->text();
+            }
+            on.removeAll("");
+            return on.mid(2, on.size() - 4);  // without the two toggles and the two saves
+        };
+        view.SoftwareList().clearSelection();
+        QCOMPARE(enabled(&view.SoftwareList()), QStringList({"검색하기", "직접입력", "복사", "선택SW 내역 엑셀저장"}));
+        QCOMPARE(enabled(&view.PcList()), QStringList({"선택PC 내역 엑셀저장"}));
+        Select(view.SoftwareList(), {0});
+        QCOMPARE(enabled(&view.SoftwareList()),
+                 QStringList({"검색하기", "직접입력", "삭제", "복사", "선택SW 내역 엑셀저장"}));
+        QCOMPARE(enabled(&view.PcList()), QStringList({"추가", "선택PC 내역 엑셀저장"}));
     }
 
     void aChecklistDropInThePcViewNeedsOnePc() {
