@@ -75,15 +75,14 @@ void CRstView::OnAddInspectionResults() {
     if (check.fresh.empty()) return;
     std::vector<std::string> added;
     AddInspectionResults(doc_.File(), check.fresh, packages.get(), HubPrompter(), &added);
-    if (!added.empty()) {
-        const InspectionFileMove move = MoveIntoInspectionFolder(added);
-        for (const auto& [path, reason] : move.failed)
-            HubPrompter().ShowMessage(path + " 파일을 CheckOut\\IPT로 옮기지 못하였습니다.\n" + reason);
-    }
+    // Moved once added: a file that did not load stays where it was.
+    const InspectionFileMove move = MoveIntoInspectionFolder(added);
+    for (const auto& [path, reason] : move.failed)
+        HubPrompter().ShowMessage(path + " 파일을 CheckOut\\IPT로 옮기지 못하였습니다.\n" + reason);
     UpdatePcCountShown();
     RefillUpper(-1);
     frame_.RefreshFilePanes();
-    doc_.SetModified(true);
+    if (!added.empty()) doc_.SetModified(true);
 }
 
 void CRstView::OnMergeResults() {
