@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "hub/result/result_edit.h"
 #include "hub/result/rst_commands.h"
+#include "hub/shell/drag_payload.h"
 #include "tests/support/record_builders.h"
 #include "tests/support/temp_home.h"
 
@@ -190,7 +191,13 @@ TEST(ResultEdit, SoftwareDraggedBetweenResultsKeepsWhatItIs) {
     EXPECT_EQ(text, "0\t500\tSuiteCo\tSuite(Pro)\t900\ts.exe\t0\t-");
     EXPECT_EQ(SoftwareEntryText(f.result, 0, 1), "1\t10\tAcme\tOffice\t100\ta.exe\t0\t-") << "the dragged record's exe";
     EXPECT_EQ(SoftwareEntryText(f.result, 9), "");
-    auto entry = SoftwareEntryFromText(text);
+    // Carried as "RST": whole, or refused when cut short.
+    const std::string bytes = EncodeRstPayload({{text, "x"}});
+    ASSERT_TRUE(DecodeRstPayload(bytes));
+    EXPECT_EQ(DecodeRstPayload(bytes)->rows, (std::vector<std::string>{text, "x"}));
+    EXPECT_FALSE(DecodeRstPayload(std::string_view(bytes).substr(0, bytes.size() - 1)));
+    EXPECT_FALSE(DecodeRstPayload(EncodeCheckPayload({0, {1}})));
+    auto entry = SoftwareEntryFromText(DecodeRstPayload(bytes)->rows[0]);
     ASSERT_TRUE(entry);
     EXPECT_EQ(AddEntriesToPcs(f.result, {*entry}, {0}), 1) << "joins the same package";
     EXPECT_EQ(f.result.SwList().GetRowCount(), 2);
