@@ -83,6 +83,9 @@ void DropChecklistRows(scx::hub::CRstListCtrl& list, int kind, std::vector<int> 
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ControlModifier);
     QApplication::sendEvent(list.viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    // The drop is handled once the drag has ended.
+    QCoreApplication::processEvents();
 }
 
 // The next picker: these list rows checked (-1: "전체선택"), then 선 택.

@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <string_view>
@@ -195,7 +196,15 @@ void CRstListCtrl::dragMoveEvent(QDragMoveEvent* event) { AcceptDrag(event); }
 
 void CRstListCtrl::dropEvent(QDropEvent* event) {
     AcceptDrag(event);
-    if (event->isAccepted() && dropHandler) dropHandler(*event->mimeData());
+    if (!event->isAccepted() || !dropHandler) return;
+    // The drag ends first; the drop's questions and dialogs come after it, on their own.
+    auto* copy = new QMimeData;
+    copy->setParent(this);
+    for (const QString& format : event->mimeData()->formats()) copy->setData(format, event->mimeData()->data(format));
+    QTimer::singleShot(0, this, [this, copy] {
+        if (dropHandler) dropHandler(*copy);
+        delete copy;
+    });
 }
 
 }  // namespace scx::hub
