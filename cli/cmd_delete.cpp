@@ -1,13 +1,14 @@
 // scx delete RST --software ROW... | --pc ROW... | --install ROW:N...: the result window's 삭제
 // without a window: software with its install records, PCs with theirs, or single install records.
 
+#include <algorithm>
 #include <iostream>
 
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/document_args.h"
+#include "core/docs/file_rst.h"
 #include "core/text_util.h"
-#include "hub/result/result_commands.h"
 
 namespace scx::cli {
 namespace {
@@ -77,17 +78,16 @@ public:
         const int before = result.PcHistory().GetRowCount();
         if (!software.empty()) {
             result.DeleteSoftware(rows);
-            result.Recount();
         } else if (!pcs.empty()) {
             result.DeletePcs(rows);
         } else {
             // Highest software row first: removing a software left without records moves later rows.
             std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             for (const auto& [row, positions] : records) result.DeleteInstallRecords(row, positions);
-            result.Recount();
-            result.RemoveSoftwareWithoutInstalls();
         }
-        UpdatePcCount(result);
+        // The counts as the records now say, whatever the file held before.
+        result.Recount();
+        result.RemoveSoftwareWithoutInstalls();
         if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << before - result.PcHistory().GetRowCount() << " install records deleted, "
                   << result.UserInfo().GetRowCount() << " PCs, " << result.SwList().GetRowCount() << " software\n";
