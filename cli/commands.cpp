@@ -19,6 +19,8 @@ std::unique_ptr<Command> MakeResultCommand();
 std::unique_ptr<Command> MakeAddIptCommand();
 std::unique_ptr<Command> MakeMergeCommand();
 std::unique_ptr<Command> MakeLicenceCommand();
+std::unique_ptr<Command> MakeDeleteCommand();
+std::unique_ptr<Command> MakePrivacyCommand();
 std::unique_ptr<Command> MakeReportCommand();
 std::unique_ptr<Command> MakeExportCommand();
 std::unique_ptr<Command> MakeScanCommand();
@@ -39,6 +41,8 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
         list.push_back(MakeAddIptCommand());
         list.push_back(MakeMergeCommand());
         list.push_back(MakeLicenceCommand());
+        list.push_back(MakeDeleteCommand());
+        list.push_back(MakePrivacyCommand());
         list.push_back(MakeReportCommand());
         list.push_back(MakeExportCommand());
         list.push_back(MakeScanCommand());

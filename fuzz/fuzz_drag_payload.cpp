@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the decoders of the workstation's drag payloads: on a desktop a drop
-// can come from any program that offers the "IPT" or "CHECK" format. What decodes must encode
+// can come from any program that offers the "IPT", "CHECK" or "RST" format. What decodes must encode
 // back to a payload that decodes to the same thing.
 
 #include <cstdint>
@@ -16,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (auto ipt = scx::DecodeIptPayload(bytes)) {
         auto again = scx::DecodeIptPayload(scx::EncodeIptPayload(*ipt));
         if (!again || again->userInfo != ipt->userInfo) __builtin_trap();
+    }
+    if (auto rst = scx::DecodeRstPayload(bytes)) {
+        auto again = scx::DecodeRstPayload(scx::EncodeRstPayload(*rst));
+        if (!again || again->rows != rst->rows) __builtin_trap();
     }
     return 0;
 }

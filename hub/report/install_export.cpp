@@ -1,6 +1,7 @@
 #include "hub/report/install_export.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/docs/record_fields.h"
 #include "core/list_texts.h"
@@ -61,14 +62,18 @@ int TableRowOfRowNumber(std::string_view rowNumber) {
     return value <= 0 || value > 0x7fffffff ? -1 : static_cast<int>(value - 1);
 }
 
-std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows) {
+std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
+                                   const std::vector<int>* records) {
     bool perSoftware = kind == InstallExportKind::kPerSoftware;
     const CTableMulti& items = perSoftware ? static_cast<const CTableMulti&>(result.SwList()) : result.UserInfo();
     const CTableMulti& history = result.PcHistory();
     // Partners by ID, and each item's install records in table order, gathered in one pass.
     auto partners = RowsById(perSoftware ? static_cast<const CTableMulti&>(result.UserInfo()) : result.SwList());
     std::unordered_map<std::string_view, std::vector<std::pair<const Row*, const Row*>>> recordsByItem;
+    std::unordered_set<int> chosen;
+    if (records) chosen.insert(records->begin(), records->end());
     for (int i = 0; i < history.GetRowCount(); ++i) {
+        if (records && !chosen.count(i)) continue;
         const Row& record = *history.GetRow(i);
         auto partner = partners.find(record[perSoftware ? kHistUserId : kHistSwId]);
         if (partner == partners.end()) continue;  // its PC or software is gone
@@ -107,7 +112,8 @@ std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& resul
 }
 
 std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
-                                 const std::string& folder, Prompter& prompter, std::string* error) {
+                                 const std::string& folder, Prompter& prompter, std::string* error,
+                                 const std::vector<int>* records) {
     if (folder.empty()) return {};  // the folder chooser was cancelled
     const CTable& items = kind == InstallExportKind::kPerSoftware ? static_cast<const CTable&>(result.SwList())
                                                                    : result.UserInfo();
@@ -118,7 +124,7 @@ std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result,
         return {};
     }
     std::string_view title = InstallExportTitle(kind);
-    std::string text = ExportHead(title, 4) + BuildInstallExportBody(kind, result, rows);
+    std::string text = ExportHead(title, 4) + BuildInstallExportBody(kind, result, rows, records);
     return SaveSpreadsheetExport(folder, title, text, prompter, std::time(nullptr), error);
 }
 

@@ -18,14 +18,17 @@ enum class InstallExportKind { kPerSoftware, kPerPc };
 std::string_view InstallExportTitle(InstallExportKind kind);
 
 // The blocks of the items: `rows` are #SWLIST rows (per software) or #USERINFO rows (per PC), in
-// the order given; a row number outside the table is passed over.
-std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows);
+// the order given; a row number outside the table is passed over. With `records`, a block holds
+// only those #PCHISTORY rows of its item (the install records chosen in a lower list).
+std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
+                                   const std::vector<int>* records = nullptr);
 
 // An export into `folder` (the folder the user chose): without items "대상을 선택하세요."; else the
 // file is written (SaveSpreadsheetExport) and its path returned. Empty text when nothing was written
 // (a failed write: its path and reason in `error`, when given).
 std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
-                                 const std::string& folder, Prompter& prompter, std::string* error = nullptr);
+                                 const std::string& folder, Prompter& prompter, std::string* error = nullptr,
+                                 const std::vector<int>* records = nullptr);
 
 // The table row behind an upper-list row number ("001" is row 0); -1 when there is none.
 int TableRowOfRowNumber(std::string_view rowNumber);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kFromCheckList = "FROM_CHECKLIST";
 constexpr std::string_view kFromIpt = "FROM_IPT";
+constexpr std::string_view kFromRst = "FROM_RST";
 
 void PutInt(std::string& out, std::int32_t value) {
     auto u = static_cast<std::uint32_t>(value);
@@ -65,6 +66,28 @@ std::string EncodeIptPayload(const IptPayload& payload) {
     for (const std::string& row : payload.rows)
         if (!row.empty()) PutText(out, row);
     return out;
+}
+
+std::string EncodeRstPayload(const RstPayload& payload) {
+    std::string out;
+    PutText(out, kFromRst);
+    PutInt(out, static_cast<std::int32_t>(payload.rows.size()));
+    for (const std::string& row : payload.rows) PutText(out, row);
+    return out;
+}
+
+std::optional<RstPayload> DecodeRstPayload(std::string_view bytes) {
+    Reader in(bytes);
+    auto marker = in.Text();
+    auto count = in.Int();
+    if (!marker || *marker != kFromRst || !count || *count < 0) return std::nullopt;
+    RstPayload payload;
+    for (std::int32_t i = 0; i < *count; ++i) {
+        auto row = in.Text();
+        if (!row) return std::nullopt;
+        payload.rows.push_back(std::move(*row));
+    }
+    return payload;
 }
 
 std::optional<CheckPayload> DecodeCheckPayload(std::string_view bytes) {

@@ -29,66 +29,19 @@
 #include "hub/shell/ui/rst_list_search_dlg.h"
 #include "hub/shell/ui/rst_view.h"
 #include "hub_test_env.h"
+#include "rst_test_env.h"
 #include "tests/support/gui/window_grab.h"
 
 using scx::hub::CMainFrame;
 using scx::hub::CRstView;
+using scx::test::CloseAll;
+using scx::test::Column;
+using scx::test::Open;
+using scx::test::RstFile;
+using scx::test::Select;
 using Answer = scx::Prompter::Answer;
 
 namespace {
-
-constexpr const char* kValidBaseInfo =
-    "서울\t-\t기타\t김점검\t2026-12-01\t단속반\t제조업\t중소기업\t-\t가나상사\t-\t-\t-\t홍길동\t총무팀\t과장\t2\t"
-    "0212345678\t서울시 중구\t-\t10";
-
-// A result written into CheckOut/RST: PCs, software and install records given as rows.
-struct RstFile {
-    scx::CFileRST file;
-    RstFile() {
-        file.Header().AddRowText("2", "\t");
-        file.BaseInfo().AddRowText(kValidBaseInfo, "\t");
-    }
-    void Pc(const std::string& id, const std::string& group, const std::string& pc, const std::string& user,
-            const std::string& kind = "0") {
-        file.UserInfo().AddRowText(id + "\t" + group + "\t" + pc + "\t" + user + "\t-\t-\t" + kind + "\t10.0.0." + id, "\t");
-    }
-    void Sw(const std::string& id, const std::string& company, const std::string& product, const std::string& installs,
-            const std::string& licences = "0") {
-        file.SwList().AddRowText(id + "\t1\t100" + id + "\t" + company + "\t" + product + "\t1000\t" + installs +
-                                     "\t-\t0\t-\t-\t-\t" + licences,
-                                 "\t");
-    }
-    void Install(const std::string& pc, const std::string& sw, const std::string& exe) {
-        file.PcHistory().AddRowText(pc + "\t" + sw + "\t" + exe + "\tC:\\P\\\t2026-01-01\t-\t2025-01-01", "\t");
-    }
-    std::string Save(const std::string& name) {
-        scx::EnsureCheckOutFolders(false);
-        std::string path = scx::GetCheckOutFolder("RST") + name;
-        if (!file.SaveAs(path, true)) qFatal("%s not written", path.c_str());
-        return path;
-    }
-};
-
-// Opens the result in the frame, shown as the examiner sees it.
-CRstView& Open(CMainFrame& frame, const std::string& path) {
-    frame.show();
-    QMdiSubWindow* window = frame.OpenDocumentFile(QString::fromStdString(path));
-    if (!window) qFatal("%s did not open", path.c_str());
-    return qobject_cast<scx::hub::CRstFrame*>(window)->View();
-}
-
-// Closes every window and lets them go, with the files they hold.
-void CloseAll(CMainFrame& frame) {
-    QVERIFY(frame.OnCloseAll());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(frame.RstFrames().isEmpty());
-}
-
-QStringList Column(const scx::CScxListCtrl& list, int column) {
-    QStringList texts;
-    for (int row = 0; row < list.GetItemCount(); ++row) texts << list.GetItemText(row, column);
-    return texts;
-}
 
 QStringList Captions(const scx::CScxListCtrl& list) {
     QStringList captions;
@@ -103,10 +56,6 @@ QStringList Products(const scx::CFileRST& file) {
     return products;
 }
 
-void Select(scx::CScxListCtrl& list, std::initializer_list<int> rows) {
-    list.clearSelection();
-    for (int row : rows) scx::SelectListItem(row, list, true);
-}
 
 // Edits an upper-list cell in place: the text typed, then Enter.
 void EditCell(CRstView& view, int row, int column, const QString& text) {
@@ -569,7 +518,7 @@ private slots:
         frame.Command(scx::hub::ID_FILE_PRINT)->trigger();
         QCOMPARE(printed, &rstFrame->Document());
 
-        // The popups: the editing commands shown but disabled.
+        // The popups: the software list's entries.
         std::unique_ptr<QMenu> popup(rstFrame->View().CreatePopup(&rstFrame->View().SoftwareList()));
         QCOMPARE(popup->objectName(), QString("RSTSW"));
         QStringList captions;

@@ -22,7 +22,9 @@ namespace scx::test {
 
 class HubHome {
 public:
-    explicit HubHome(std::deque<Prompter::Answer> answers = {}) : prompter(std::move(answers)) {
+    // Questions are answered from `answers`, then `fallback`.
+    explicit HubHome(std::deque<Prompter::Answer> answers = {}, Prompter::Answer fallback = Prompter::Answer::No)
+        : prompter(std::move(answers), fallback) {
         platform::MakeFolder(home.Path() + "config");
         platform::MakeFolder(home.Path() + "run");
         setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);

@@ -23,6 +23,12 @@ HubDesktop& GetHubDesktop() {
         s.chooseOpenFile = [](const QString& folder, const QString& filter) {
             return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder, filter);
         };
+        s.chooseOpenFiles = [](const QString& folder, const QString& filter) {
+            return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(), folder, filter);
+        };
+        s.chooseFolder = [](const QString& title) {
+            return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+        };
         s.startProgram = [](const QString& program) { return QProcess::startDetached(program, {}); };
         return s;
     }();

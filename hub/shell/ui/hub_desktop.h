@@ -3,6 +3,7 @@
 // instead: the message boxes (a Prompter), the file dialogs, and starting another program.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace scx {
@@ -25,6 +26,10 @@ struct HubDesktop {
     // The chosen full path, or empty when cancelled.
     std::function<QString(const SaveFileRequest&)> chooseSaveFile;
     std::function<QString(const QString& folder, const QString& filter)> chooseOpenFile;
+    // Several existing files; empty when cancelled.
+    std::function<QStringList(const QString& folder, const QString& filter)> chooseOpenFiles;
+    // A folder, with the chooser's title; empty when cancelled.
+    std::function<QString(const QString& title)> chooseFolder;
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString& program)> startProgram;
 };

@@ -1,13 +1,16 @@
 #include "hub/shell/ui/rst_list_ctrl.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <string_view>
 
 #include "core/docs/file_rst.h"
 #include "core/docs/record_fields.h"
+#include "hub/shell/drag_payload.h"
 
 namespace scx::hub {
 namespace {
@@ -22,6 +25,21 @@ Qt::Alignment ToQt(RstAlign align) {
     }
     return Qt::AlignLeft;
 }
+
+bool IsAcceptedDrop(const QMimeData* data) {
+    return data && (data->hasFormat(kCheckMimeType) || data->hasFormat(kRstMimeType));
+}
+
+// Copy while Ctrl is held, move otherwise.
+void AcceptDrag(QDropEvent* event) {
+    if (!IsAcceptedDrop(event->mimeData())) return event->ignore();
+    event->setDropAction((event->modifiers() & Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+}
+
+}  // namespace
+
+namespace {
 
 // Rows drawn as the result window draws them: the selection in the highlight colours while the
 // list has the focus and in a light orange without it; column 6 shaded; 6 pixels of margin.
@@ -61,6 +79,10 @@ CRstListCtrl::CRstListCtrl(QWidget* parent) : CRstListCtrl(true, parent) {}
 
 CRstListCtrl::CRstListCtrl(bool software, QWidget* parent) : CDragSourceList(parent), software_(software) {
     setItemDelegate(new RstRowDelegate(*this));
+    // Checklist rows and software of other results are dropped here.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
     // A header click sorts the table behind the list, which the view does: not the list alone.
     header()->disconnect(this);
     connect(header(), &QHeaderView::sectionClicked, this, &CRstListCtrl::headerClicked);
@@ -154,6 +176,35 @@ std::string CRstListCtrl::CellText(int listRow, int column) const { return GetIt
 void CRstListCtrl::wheelEvent(QWheelEvent* event) {
     setFocus(Qt::MouseFocusReason);
     CDragSourceList::wheelEvent(event);
+}
+
+int CRstListCtrl::ItemRowOf(int listRow) const {
+    if (!lower_) return TableRowOf(listRow);
+    auto hit = linkedRow_.find(GetRowData(listRow));
+    return hit == linkedRow_.end() ? -1 : hit->second;
+}
+
+std::vector<int> CRstListCtrl::SelectedRecords() const {
+    std::vector<int> records;
+    if (!lower_) return records;
+    for (int at : SelectedRows()) records.push_back(GetRowData(at));
+    return records;
+}
+
+void CRstListCtrl::dragEnterEvent(QDragEnterEvent* event) { AcceptDrag(event); }
+void CRstListCtrl::dragMoveEvent(QDragMoveEvent* event) { AcceptDrag(event); }
+
+void CRstListCtrl::dropEvent(QDropEvent* event) {
+    AcceptDrag(event);
+    if (!event->isAccepted() || !dropHandler) return;
+    // The drag ends first; the drop's questions and dialogs come after it, on their own.
+    auto* copy = new QMimeData;
+    copy->setParent(this);
+    for (const QString& format : event->mimeData()->formats()) copy->setData(format, event->mimeData()->data(format));
+    QTimer::singleShot(0, this, [this, copy] {
+        if (dropHandler) dropHandler(*copy);
+        delete copy;
+    });
 }
 
 }  // namespace scx::hub

@@ -4,6 +4,7 @@
 // number and the index of the table row it shows; the other cells are read from the result when
 // they are drawn, so a list of thousands of rows fills without a text per cell.
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,13 @@ public:
     int TableRowOf(int listRow) const;
     // The text of one cell as the list shows it.
     std::string CellText(int listRow, int column) const;
+    // The software or PC table row a list row shows (a lower row: its record's partner); -1 for none.
+    int ItemRowOf(int listRow) const;
+    // The #PCHISTORY rows of the selected lower-list rows.
+    std::vector<int> SelectedRecords() const;
+
+    // A drop of "CHECK" or "RST" data on this list.
+    std::function<void(const QMimeData&)> dropHandler;
 
 signals:
     void headerClicked(int column);
@@ -48,6 +56,9 @@ signals:
 protected:
     CRstListCtrl(bool software, QWidget* parent);
     void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     RstRowSource SourceOf(int rowData) const;

@@ -56,13 +56,12 @@ CRstView::CRstView(CRstDoc& doc, CMainFrame& frame, QWidget* parent)
     buttonRow_ = new QWidget(this);
     auto* row = new QHBoxLayout(buttonRow_);
     row->setContentsMargins(10, 6, 10, 0);
-    // The commands that add to and strip a result and the export come with their own windows.
-    AddButton(row, "addIpt", "점검결과추가", false);
-    AddButton(row, "mergeRst", "취합파일병합", false);
-    AddButton(row, "removePrivacy", "개인정보삭제", false);
+    connect(AddButton(row, "addIpt", "점검결과추가"), &QPushButton::clicked, this, &CRstView::OnAddInspectionResults);
+    connect(AddButton(row, "mergeRst", "취합파일병합"), &QPushButton::clicked, this, &CRstView::OnMergeResults);
+    connect(AddButton(row, "removePrivacy", "개인정보삭제"), &QPushButton::clicked, this, &CRstView::OnRemovePrivacy);
     formButton_ = AddButton(row, "corpInfo", "업체정보");
     lowerButton_ = AddButton(row, "installRecords", "설치내역");
-    AddButton(row, "exportExcel", "엑셀 저장", false);
+    connect(AddButton(row, "exportExcel", "엑셀 저장"), &QPushButton::clicked, this, [this] { OnExport(); });
     swViewRadio_ = new QRadioButton("SW별 보기");
     swViewRadio_->setObjectName("swView");
     pcViewRadio_ = new QRadioButton("PC별 보기");
@@ -107,8 +106,11 @@ CRstView::CRstView(CRstDoc& doc, CMainFrame& frame, QWidget* parent)
             const QModelIndex index = clicked.indexAt(at);
             if (index.isValid() && &clicked == &UpperList()) EditCell(index.row(), index.column());
         };
+        list->dropHandler = [this](const QMimeData& data) { OnDrop(data); };
+        list->dragActions = Qt::CopyAction | Qt::MoveAction;
         list->installEventFilter(this);
     }
+    swList_->dragData = [this] { return SoftwareDragData(); };
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowPopup(this, mapToGlobal(at)); });
@@ -327,24 +329,25 @@ QMenu* CRstView::CreatePopup(QWidget* where) {
     auto* menu = new QMenu(this);
     menu->addAction("업체정보 보기", this, &CRstView::OnToggleForm);
     menu->addAction("설치내역 보기", this, &CRstView::OnToggleLower);
-    // The editing commands and the exports come with their own work; until then they show disabled.
-    auto disabled = [](QMenu* in, const char* caption) { in->addAction(caption)->setEnabled(false); };
+    auto command = [this](QMenu* in, const char* caption, RstCommand which, void (CRstView::*run)()) {
+        in->addAction(caption, this, run)->setEnabled(IsEnabled(which));
+    };
     if (where == swList_) {
         menu->setObjectName("RSTSW");
         menu->addSeparator();
         QMenu* add = menu->addMenu("추가");
-        disabled(add, "검색하기");
-        disabled(add, "직접입력");
-        disabled(menu, "삭제");
-        disabled(menu, "복사");
-        disabled(menu, "붙여넣기");
-        disabled(menu, "선택SW 내역 엑셀저장");
+        command(add, "검색하기", RstCommand::kSearchChecklist, &CRstView::OnSearchChecklist);
+        command(add, "직접입력", RstCommand::kDirectInput, &CRstView::OnDirectInput);
+        command(menu, "삭제", RstCommand::kDeleteFromSoftwareList, &CRstView::OnDeleteInSoftwareList);
+        command(menu, "복사", RstCommand::kCopy, &CRstView::OnCopy);
+        command(menu, "붙여넣기", RstCommand::kPaste, &CRstView::OnPaste);
+        menu->addAction("선택SW 내역 엑셀저장", this, [this] { OnExport(swList_); });
     } else if (where == pcList_) {
         menu->setObjectName("RSTCOM");
         menu->addSeparator();
-        disabled(menu, "추가");
-        disabled(menu, "삭제");
-        disabled(menu, "선택PC 내역 엑셀저장");
+        command(menu, "추가", RstCommand::kAddFromPcList, &CRstView::OnAddInPcList);
+        command(menu, "삭제", RstCommand::kDeleteFromPcList, &CRstView::OnDeleteInPcList);
+        menu->addAction("선택PC 내역 엑셀저장", this, [this] { OnExport(pcList_); });
     } else {
         menu->setObjectName("CORPINFO");
     }

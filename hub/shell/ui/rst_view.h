@@ -6,13 +6,17 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "hub/result/result_edit.h"
 #include "hub/result/rst_columns.h"
+#include "hub/result/rst_commands.h"
 #include "hub/result/rst_rows.h"
 #include "hub/result/rst_search.h"
 
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 
@@ -66,6 +70,27 @@ public:
     void OnPrint();
     static std::function<void(CRstDoc&)> printHandler;
 
+    // The editing commands (rst_view_commands.cpp).
+    void OnAddInspectionResults();  // 점검결과추가
+    void OnMergeResults();          // 취합파일병합
+    void OnRemovePrivacy();         // 개인정보삭제
+    // 엑셀 저장 (every upper row, `selectedOf` none), or 선택SW / 선택PC 내역 엑셀저장: the rows
+    // selected in that list; on a lower list, only the install records selected.
+    void OnExport(CRstListCtrl* selectedOf = nullptr);
+    void OnSearchChecklist();       // 검색하기
+    void OnDirectInput();           // 직접입력
+    void OnDeleteInSoftwareList();  // 삭제 of the software list
+    void OnDeleteInPcList();        // 삭제 of the PC list
+    void OnAddInPcList();           // 추가 of the PC list
+    void OnCopy();                  // 복사
+    void OnPaste();                 // 붙여넣기
+    // A drop of checklist rows or of another result's software on either list.
+    void OnDrop(const QMimeData& data);
+    // What dragging the selected software carries ("RST"), or none.
+    QMimeData* SoftwareDragData();
+    bool IsEnabled(RstCommand command) const;
+    const std::vector<CopiedInstall>& CopyBuffer() const { return copyBuffer_; }
+
     // The editor of an upper list cell: the in-place edit of an editable cell.
     void EditCell(int listRow, int column);
     // The popup of that list ("RSTSW", "RSTCOM"), or of the rest of the view ("CORPINFO").
@@ -83,6 +108,12 @@ private:
     void ShowPopup(QWidget* where, const QPoint& globalAt);
     bool HandleViewKey(QKeyEvent* event);
     bool CommitEdit(int listRow, int column, const QString& text, std::string& message);
+    // PC_COUNT set to the PCs and shown in the form.
+    void UpdatePcCountShown();
+    // The one PC selected in the PC list (PC view); -1 without exactly one.
+    int SelectedPcRow() const;
+    // Selects the lower rows from `first` on and shows the last.
+    void SelectLowerFrom(int first);
 
     CRstDoc& doc_;
     CMainFrame& frame_;
@@ -103,7 +134,9 @@ private:
     bool lowerShown_ = false;
     bool filling_ = false;
     int lastUpperRow_ = -1;
-    std::vector<int> sortFlags_[2];  // per list (software, PC), per column: 1 ascending next, 0 descending
+    std::vector<int> sortFlags_[2];
+    std::vector<CopiedInstall> copyBuffer_;
+    std::optional<IptUserInfo> rememberedPc_;  // "정보복사" of the add-PC dialog  // per list (software, PC), per column: 1 ascending next, 0 descending
 };
 
 }  // namespace scx::hub

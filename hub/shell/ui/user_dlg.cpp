@@ -64,6 +64,13 @@ IptUserInfo CUserDlg::Values() const {
     return info;
 }
 
+void CUserDlg::OfferInfoCopy() {
+    auto* copy = new QPushButton("정보복사");
+    copy->setObjectName("infoCopy");
+    connect(copy, &QPushButton::clicked, this, [this] { infoCopied_ = true; });
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, copy, 0, Qt::AlignRight);
+}
+
 void CUserDlg::accept() {
     for (QLineEdit* edit : {pcName_, groupName_, userName_}) edit->setText(edit->text().trimmed());
     struct Check {

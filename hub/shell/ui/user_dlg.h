@@ -16,6 +16,9 @@ public:
     explicit CUserDlg(const IptUserInfo& info, QWidget* parent = nullptr);
     // The values as accepted (trimmed).
     IptUserInfo Values() const;
+    // Adds "정보복사": the values shown when it is pressed are to be offered again next time.
+    void OfferInfoCopy();
+    bool InfoCopied() const { return infoCopied_; }
 
 public slots:
     void accept() override;
@@ -26,6 +29,7 @@ private:
     QLineEdit* userName_;
     QRadioButton* brand_;
     QRadioButton* assembled_;
+    bool infoCopied_ = false;
 };
 
 }  // namespace scx::hub

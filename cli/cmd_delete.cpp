@@ -1,0 +1,102 @@
+// scx delete RST --software ROW... | --pc ROW... | --install ROW:N...: the result window's 삭제
+// without a window: software with its install records, PCs with theirs, or single install records.
+
+#include <algorithm>
+#include <iostream>
+
+#include "cli/args.h"
+#include "cli/command.h"
+#include "cli/document_args.h"
+#include "core/docs/file_rst.h"
+#include "core/text_util.h"
+
+namespace scx::cli {
+namespace {
+
+constexpr Option kOptions[] = {
+    {"--software", "ROW", "delete the software of #SWLIST row ROW (from 0) with all its install records",
+     kRepeatable},
+    {"--pc", "ROW", "delete the PC of #USERINFO row ROW (from 0) with all its install records", kRepeatable},
+    {"--install", "ROW:N", "delete the N-th (from 1) install record of the software of #SWLIST row ROW",
+     kRepeatable},
+};
+
+// A row of `count` rows, digits only; -1 otherwise.
+int RowOf(std::string_view text, int count) {
+    const long long row = ParseDigits(text);
+    return text.empty() || row < 0 || row >= count ? -1 : static_cast<int>(row);
+}
+
+class DeleteCommand : public Command {
+public:
+    std::string_view Name() const override { return "delete"; }
+    std::string_view Description() const override {
+        return "delete software, PCs or install records from a result (.rst)";
+    }
+    std::string_view Operands() const override { return "RST"; }
+    std::span<const Option> Options() const override { return kOptions; }
+    std::string_view Notes() const override {
+        return "RST: a path, or a file name in CheckOut/RST. One kind per run, every row checked before\n"
+               "anything is deleted. Counts follow: software left without install records goes, the\n"
+               "install and licence counts and PC_COUNT are recomputed. Rows are those `scx licence`\n"
+               "lists (ROW) and `scx dump` shows; install records count in #PCHISTORY order.";
+    }
+
+    int Execute(const std::vector<std::string>& argv) override {
+        Args args(argv, kOptions);
+        if (!args.ok()) return UsageError(*this, args.error());
+        if (args.Positionals().size() != 1) return UsageError(*this, "expected one RST");
+        const auto software = args.Values("--software");
+        const auto pcs = args.Values("--pc");
+        const auto installs = args.Values("--install");
+        const int kinds = !software.empty() + !pcs.empty() + !installs.empty();
+        if (kinds != 1) return UsageError(*this, "expected one of --software, --pc or --install");
+
+        CFileRST result;
+        const std::string path = DocumentPath(args.Positionals()[0], "RST");
+        if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
+
+        std::vector<int> rows;
+        for (const auto& text : software.empty() ? pcs : software) {
+            const int count = software.empty() ? result.UserInfo().GetRowCount() : result.SwList().GetRowCount();
+            const int row = RowOf(text, count);
+            if (row < 0) return UsageError(*this, "no such row: " + text);
+            rows.push_back(row);
+        }
+        // Records by software row, so that each software's positions are deleted together.
+        std::vector<std::pair<int, std::vector<int>>> records;
+        for (const auto& text : installs) {
+            const size_t colon = text.find(':');
+            const int row = colon == std::string::npos ? -1 : RowOf(text.substr(0, colon), result.SwList().GetRowCount());
+            const long long n = colon == std::string::npos ? -1 : ParseDigits(std::string_view(text).substr(colon + 1));
+            if (row < 0 || n <= 0 || n > 0x7fffffff) return UsageError(*this, "--install: expected ROW:N, got " + text);
+            auto same = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.first == row; });
+            if (same == records.end()) records.push_back({row, {static_cast<int>(n)}});
+            else same->second.push_back(static_cast<int>(n));
+        }
+
+        const int before = result.PcHistory().GetRowCount();
+        if (!software.empty()) {
+            result.DeleteSoftware(rows);
+        } else if (!pcs.empty()) {
+            result.DeletePcs(rows);
+        } else {
+            // Highest software row first: removing a software left without records moves later rows.
+            std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& [row, positions] : records) result.DeleteInstallRecords(row, positions);
+        }
+        // The counts as the records now say, whatever the file held before.
+        result.Recount();
+        result.RemoveSoftwareWithoutInstalls();
+        if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
+        std::cout << path << ": " << before - result.PcHistory().GetRowCount() << " install records deleted, "
+                  << result.UserInfo().GetRowCount() << " PCs, " << result.SwList().GetRowCount() << " software\n";
+        return kExitOk;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeDeleteCommand() { return std::make_unique<DeleteCommand>(); }
+
+}  // namespace scx::cli
