@@ -1,6 +1,7 @@
 #pragma once
 // An image button of the agent: draws one of two PNG images (off and on) with its caption over
-// it; a disabled button is drawn faded.
+// it; a disabled button is drawn faded, a focused one framed. Tab reaches it, Space and Enter
+// press it, and an "&" in the caption makes Alt and the next letter press it.
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -23,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap off_, on_image_;
