@@ -38,7 +38,8 @@ public:
     std::vector<ScanMessage> Messages() const {
         std::vector<ScanMessage> out;
         for (const auto& r : reports)
-            if (r.message != WM_SCAN_STEP && r.message != WM_SCAN_ROW) out.push_back(r.message);
+            if (r.message != WM_SCAN_STEP && r.message != WM_SCAN_ROW && r.message != WM_SCAN_EXAMINE)
+                out.push_back(r.message);
         return out;
     }
     std::mutex mutex;
