@@ -25,7 +25,8 @@ CImageButton::CImageButton(const QString& caption, const QString& offImage, cons
 
 void CImageButton::keyPressEvent(QKeyEvent* event) {
     // A focused button is pressed by Enter as by Space, and the window never sees that Enter.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier &&
+        pressedByEnter_) {
         click();
         return;
     }

@@ -19,6 +19,8 @@ public:
                  QWidget* parent = nullptr);
 
     void SetOn(bool on);
+    // Whether Enter presses the focused button (Space always does); on at first.
+    void SetPressedByEnter(bool pressed) { pressedByEnter_ = pressed; }
     bool IsOn() const { return on_; }
     QSize sizeHint() const override;
 
@@ -29,6 +31,7 @@ protected:
 private:
     QPixmap off_, on_image_;
     bool on_ = false;
+    bool pressedByEnter_ = true;
     bool darkImage_ = false;  // the off image is dark: its caption is drawn white
 };
 

@@ -39,6 +39,7 @@ CImageButton* TitleButton(const char* name, const char* image, const char* tip, 
     button->setFixedSize(24, 24);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
+    button->SetPressedByEnter(false);  // a stray Enter never hides or ends the window
     return button;
 }
 

@@ -85,6 +85,7 @@ private:
     void OnScanReport(const scan::ScanReport& report);
     void AppendRow(const std::vector<std::string>& cells);
     void EnableControls(bool idle);
+    void RestoreFocus();
     void Complete(bool saveFailed);
     void EndScanThread();
 
@@ -121,6 +122,7 @@ private:
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<CRSSDlg> notice_;
+    QPointer<QWidget> focusBeforeScan_;
 };
 
 }  // namespace scx::agent

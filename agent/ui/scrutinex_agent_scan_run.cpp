@@ -81,11 +81,23 @@ void CScrutinexAgentDlg::EndScanThread() {
 }
 
 void CScrutinexAgentDlg::EnableControls(bool idle) {
+    // The keyboard's place comes back to where it was before the scan took the buttons away.
+    if (!idle) focusBeforeScan_ = focusWidget();
     for (QWidget* w : std::initializer_list<QWidget*>{fontOnly_, start_, gear_, close_, save_}) w->setEnabled(idle);
     detail_->setEnabled(idle && !options_.isFontOnly);
     font_->setEnabled(idle && !options_.isFontOnly);
     cancelHint_->setVisible(!idle);  // 닫기 and × do nothing meanwhile: say what does
-    if (idle && !start_->hasFocus() && (!focusWidget() || !focusWidget()->isEnabled())) start_->setFocus();
+    if (idle)
+        RestoreFocus();
+    else
+        list_->setFocus();  // not a title button, where a stray Enter would hide the window
+}
+
+void CScrutinexAgentDlg::RestoreFocus() {
+    // Never a title button, where a stray Enter would hide the window.
+    auto usable = [this](QWidget* w) { return w && w->isEnabled() && w != minimise_ && w != titleClose_; };
+    (usable(focusBeforeScan_) ? focusBeforeScan_.data() : start_)->setFocus();
+    focusBeforeScan_ = nullptr;
 }
 
 void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
@@ -190,6 +202,8 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
     if (result_) scan::CompleteInspection(*result_, resultPath_, options_.packaging && !failed, chooser);
     LoadResultIntoList(resultPath_);
     ReleaseCheckListFile(CheckListFile::User);
+    if (!scanRunning_ && (!focusWidget() || focusWidget() == minimise_ || focusWidget() == titleClose_))
+        RestoreFocus();  // the boxes of completion may have left it on the title bar
 }
 
 bool CScrutinexAgentDlg::LoadResultIntoList(const std::string& path) {

@@ -407,6 +407,11 @@ private slots:
         QTest::keyClick(&dlg, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(Button(dlg, "font")->IsOn());  // pressed as by a click
 
+        // A stray Enter on a title button hides nothing; Space still presses it.
+        Button(dlg, "minimise")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Button(dlg, "minimise"), Qt::Key_Return);
+        QVERIFY(!dlg.isMinimized());
+
         QTest::keyClick(&dlg, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(dlg.GearMenu().isVisible());
         dlg.GearMenu().close();
@@ -479,6 +484,7 @@ private slots:
         release.set_value();
         QTRY_COMPARE_WITH_TIMEOUT(Status(dlg), QString("점검 완료!"), 20000);
         QVERIFY(!dlg.findChild<QLabel*>("cancelHint")->isVisible());
+        QCOMPARE(dlg.focusWidget(), Button(dlg, "start"));  // the keyboard's place is back
         const QString written = QString::fromStdString(scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt");
         QCOMPARE(dlg.findChild<QLabel*>("resultFile")->toolTip(), "결과 파일: " + written);
     }

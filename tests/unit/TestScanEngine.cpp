@@ -236,6 +236,32 @@ TEST_F(ScanTest, ReportsInOrderAndSaves) {
     EXPECT_TRUE(platform::FileExists(home.File("out.ipt")));
 }
 
+// What is examined is told with the share of the current unit done: it never goes back within a
+// unit, and a big file's hash moves it as its megabytes go by.
+TEST_F(ScanTest, ExaminedReportsMoveWithinEachUnit) {
+    fs::resize_file(builder.AddFile("C:\\Media\\Sub\\setup.exe", ""), 3 << 20);
+    ScanSettings settings = Settings("CD");
+    settings.hashCompare = true;
+    Scan(settings);
+    long last = -1;
+    std::vector<std::string> hashed;
+    for (const auto& r : recorder.reports) {
+        if (r.message == WM_SCAN_STEP) last = -1;  // a new unit
+        if (r.message != WM_SCAN_EXAMINE || r.wParam < 0) continue;
+        EXPECT_GE(r.wParam, last) << r.text;
+        EXPECT_LE(r.wParam, 999) << r.text;
+        last = r.wParam;
+        if (r.text.find("setup.exe") != std::string::npos) hashed.push_back(r.text + " " + std::to_string(r.wParam));
+    }
+    // The file is all of its folder's unit: each megabyte is a third of it.
+    EXPECT_EQ(hashed, (std::vector<std::string>{"C:\\Media\\Sub\\setup.exe (1/3 MB) 333",
+                                                "C:\\Media\\Sub\\setup.exe (2/3 MB) 666",
+                                                "C:\\Media\\Sub\\setup.exe (3/3 MB) 999"}));
+    EXPECT_TRUE(std::any_of(recorder.reports.begin(), recorder.reports.end(), [](const ScanReport& r) {
+        return r.message == WM_SCAN_EXAMINE && r.text == "C:\\Media\\";  // the folders walked
+    }));
+}
+
 TEST_F(ScanTest, MissingCheckListEndsWithAnError) {
     fs::remove(home.File("windowchecklist.dat"));
     ReleaseCheckListDatabase();
