@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/project_version.h"
 #include "cli/command.h"
 #include "core/file_framework.h"
 #include "platform/folders.h"
@@ -17,7 +18,8 @@ void PrintHelp() {
     std::cout << "usage: scx [--home DIR] VERB [ARGS...]\n"
                  "       scx VERB --help\n\n"
                  "The command-line companion of the licence-audit system.\n\n"
-                 "  --home DIR   use DIR as the data folder (database files, settings, CheckOut/)\n\n"
+                 "  --home DIR   use DIR as the data folder (database files, settings, CheckOut/)\n"
+                 "  --version    print the version and end\n\n"
                  "verbs:\n";
     for (const auto& command : scx::cli::AllCommands()) {
         std::string name(command->Name());
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
     while (i < args.size() && args[i].rfind("-", 0) == 0) {
         if (args[i] == "--help" || args[i] == "-h") {
             PrintHelp();
+            return scx::cli::kExitOk;
+        }
+        if (args[i] == "--version") {
+            std::cout << "scx " << scx::ProjectVersion() << "\n";
             return scx::cli::kExitOk;
         }
         if (args[i] == "--home" && i + 1 < args.size()) {

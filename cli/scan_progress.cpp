@@ -62,6 +62,7 @@ void ScanProgress::OnScanReport(const ScanReport& report) {
             ShowProgress();
             break;
         }
+        case WM_SCAN_EXAMINE:  // the bar counts whole units
         case WM_SCAN_SAVE:
         case WM_SCAN_CANCELLED:
         case WM_SCAN_ERROR:

@@ -12,6 +12,8 @@ public:
 
     virtual ~Prompter() = default;
     virtual void ShowMessage(std::string_view text) = 0;
+    // A message that reports success (saved, done): the windows show it with an information icon.
+    virtual void ShowInformation(std::string_view text) { ShowMessage(text); }
     virtual bool AskYesNo(std::string_view text) = 0;
     virtual Answer AskYesNoCancel(std::string_view text) = 0;
 };

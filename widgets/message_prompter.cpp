@@ -35,6 +35,10 @@ void CMessagePrompter::ShowMessage(std::string_view text) {
     Run(parent_, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void CMessagePrompter::ShowInformation(std::string_view text) {
+    Run(parent_, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool CMessagePrompter::AskYesNo(std::string_view text) {
     return Run(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;

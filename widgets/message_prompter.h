@@ -14,6 +14,7 @@ public:
     explicit CMessagePrompter(QWidget* parent = nullptr) : parent_(parent) {}
 
     void ShowMessage(std::string_view text) override;
+    void ShowInformation(std::string_view text) override;
     bool AskYesNo(std::string_view text) override;
     Answer AskYesNoCancel(std::string_view text) override;
 

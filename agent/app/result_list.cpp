@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/text.h"
 #include "core/docs/record_fields.h"
 #include "core/list_texts.h"
 #include "platform/codepage.h"
@@ -40,13 +41,18 @@ std::string ResultListCsvText(const std::vector<std::vector<std::string>>& rows)
     return text;
 }
 
+std::string CsvExportPath(const std::string& chosenPath) {
+    const bool hasExtension = chosenPath.size() > 4 && IsSameText(chosenPath.substr(chosenPath.size() - 4), ".csv", true);
+    return hasExtension ? chosenPath : chosenPath + ".csv";
+}
+
 bool AppendResultListCsv(const std::string& chosenPath, std::string_view text) {
     std::string bytes;
     for (char c : platform::Cp949FromUtf8(std::string(text) + " \n")) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    int fd = ::open((chosenPath + ".csv").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = ::open(CsvExportPath(chosenPath).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < bytes.size()) {

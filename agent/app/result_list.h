@@ -9,6 +9,7 @@
 namespace scx {
 
 inline constexpr int kResultListColumns = 11;
+inline constexpr int kResultListPathColumn = 9;  // "파일경로"
 // Headings and widths of the list's columns, "순번" first.
 struct ResultListColumn {
     const char* heading;
@@ -24,7 +25,11 @@ std::vector<std::string> ResultListCells(const std::vector<std::string>& row);
 // and each row ended by a line feed. No heading line.
 std::string ResultListCsvText(const std::vector<std::vector<std::string>>& rows);
 
-// Appends the text, then " " and a line feed, to PATH.csv in code page 949 with CR LF line ends;
+// The file a CSV export chosen as PATH writes: PATH.csv, or PATH itself when it ends in ".csv"
+// already (a file picked in the chooser is appended to, not doubled into "a.csv.csv").
+std::string CsvExportPath(const std::string& chosenPath);
+
+// Appends the text, then " " and a line feed, to CsvExportPath in code page 949 with CR LF line ends;
 // the file is created when missing and kept when it exists. False when it cannot be written.
 bool AppendResultListCsv(const std::string& chosenPath, std::string_view text);
 

@@ -11,13 +11,28 @@
 namespace scx::scan {
 namespace {
 
+// What a package row takes from its part rows.
+struct PartValues {
+    std::string path, created, installed, serial;
+};
+
 std::string PackageRowText(const CTable& p, int row, const std::string& product, const std::string& price,
-                           const std::string& path, const std::string& created, const std::string& installed) {
+                           const PartValues& parts) {
     std::string company = p.GetCell(row, "COMPANY");
-    return Format("0\t%s\t%s\t%s\t-\t-\t-\t%s\t%s\t%s\t%s\t%s\t-\t0\t%s\t%s\t%s\t-\t%s", p.GetCell(row, "DB_ID").c_str(),
-                  company.c_str(), product.c_str(), company.c_str(), product.c_str(), price.c_str(), path.c_str(),
-                  created.c_str(), p.GetCell(row, "GRP_ID").c_str(), p.GetCell(row, "GRP_NAME").c_str(),
-                  p.GetCell(row, "GRP_SEQ").c_str(), installed.c_str());
+    return Format("0\t%s\t%s\t%s\t-\t-\t-\t%s\t%s\t%s\t%s\t%s\t%s\t0\t%s\t%s\t%s\t-\t%s", p.GetCell(row, "DB_ID").c_str(),
+                  company.c_str(), product.c_str(), company.c_str(), product.c_str(), price.c_str(), parts.path.c_str(),
+                  parts.created.c_str(), parts.serial.c_str(), p.GetCell(row, "GRP_ID").c_str(),
+                  p.GetCell(row, "GRP_NAME").c_str(), p.GetCell(row, "GRP_SEQ").c_str(), parts.installed.c_str());
+}
+
+// A serial number is an audit's evidence: the package keeps the first one its parts were found
+// with (in the order the scan found them), or "-".
+std::string FirstSerial(const CTable& s, const std::vector<std::uint64_t>& rowsFound) {
+    for (auto r : rowsFound) {
+        std::string serial = s.GetCell(static_cast<int>(r), "SERIAL_NO");
+        if (!serial.empty() && serial != kMissing) return serial;
+    }
+    return std::string(kMissing);
 }
 
 }  // namespace
@@ -49,25 +64,26 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
                 }
         }
         if (matchedRows.empty()) continue;
+        PartValues values;
+        values.serial = FirstSerial(s, matchedRows);  // still in the order found
         SortIntegers(matchedRows, false);
         SortNumericStrings(matchedIds);
         std::string idText;
         for (const auto& id : matchedIds) idText += id + ";";
 
-        std::string path, created, installed;
         for (auto r : matchedRows) {
             int row = static_cast<int>(r);
             if (idText.find(s.GetCell(row, "DB_ID")) == std::string::npos) continue;
-            path = s.GetCell(row, "PATH");
-            created = s.GetCell(row, "CREATE_DATE");
-            installed = s.GetCell(row, "INSTALL_DATE");
-            if (const Row* values = s.GetRow(row)) {
-                templateRow = values->Values();
+            values.path = s.GetCell(row, "PATH");
+            values.created = s.GetCell(row, "CREATE_DATE");
+            values.installed = s.GetCell(row, "INSTALL_DATE");
+            if (const Row* partRow = s.GetRow(row)) {
+                templateRow = partRow->Values();
                 templateRow.resize(fields::kIptSoftwareColumns);
             }
-            if (!path.empty() && !created.empty() && !installed.empty()) break;
+            if (!values.path.empty() && !values.created.empty() && !values.installed.empty()) break;
         }
-        for (auto* value : {&path, &created, &installed})
+        for (auto* value : {&values.path, &values.created, &values.installed})
             if (value->empty()) *value = std::string(kMissing);
 
         std::string product = p.GetCell(i, "PRODUCT");
@@ -75,7 +91,7 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
             for (auto r : matchedRows) s.DeleteRow(static_cast<int>(r));
         };
         if (editions.empty()) {
-            s.AddRowText(PackageRowText(p, i, product, "0", path, created, installed), "\t");
+            s.AddRowText(PackageRowText(p, i, product, "0", values), "\t");
             ++count;
             deleteMatched();
             continue;
@@ -89,9 +105,9 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
             std::string editionProduct = (name.empty() || name == kMissing) ? product : product + "(" + name + ")";
             if (!names.insert(name).second) continue;
             candidates.push_back(PackageRowText(p, i, editionProduct, b.GetCell(static_cast<int>(sub), "PRICE"),
-                                                path, created, installed));
+                                                values));
         }
-        if (candidates.empty()) candidates.push_back(PackageRowText(p, i, product, "0", path, created, installed));
+        if (candidates.empty()) candidates.push_back(PackageRowText(p, i, product, "0", values));
         if (candidates.size() < 3) candidates.push_back(JoinWithTabs(templateRow));
 
         auto chosen = chooser.Choose(candidates);

@@ -85,7 +85,8 @@ private:
     void AddWindowsRow();
     void WalkDrive(char letter);
     void WalkFolder(const Folder& folder);
-    void ExamineFolderFiles(const Folder& folder, const std::vector<target::HostEntry>& entries);
+    void ExamineFolderFiles(const Folder& folder, const std::vector<target::HostEntry>& entries, double filesShare);
+    void ReportExamined(const std::string& what, const Folder& folder, double shareDone);
     int MatchCheckList(const std::string& hostPath, const std::string& lowerName);
     void NoteUnreadable(const std::string& hostPath, bool folder);
     std::unique_ptr<reg::RegKey> AppPathsKey() const;

@@ -18,10 +18,14 @@ struct ScanEngine::Databases {
     std::shared_ptr<const CFileFilter> filter;
 };
 
-// A folder being walked: its Windows path with a trailing backslash and its host path.
+// A folder being walked: its Windows path with a trailing backslash and its host path, and its
+// share of the progress unit it lies in: from `shareStart` over `shareWidth` (0: in no unit). A
+// unit's folder has the whole unit; each folder passes equal parts to its files and subfolders.
 struct ScanEngine::Folder {
     std::string windowsPath;
     std::string hostPath;
+    double shareStart = 0;
+    double shareWidth = 0;
 };
 
 // Whether `needle` occurs in `path` after its first character (the folder rules look past the

@@ -16,6 +16,9 @@ enum ScanMessage : unsigned {
     WM_SCAN_TOTAL = 1328,      // wParam: number of progress units
     WM_SCAN_CANCELLED = 1329,  // the run flag was cleared before saving; nothing is saved
     WM_SCAN_ROW = 1330,        // text: SHA-1 text, "#SEP#", the row (the Windows row: the row alone)
+    WM_SCAN_EXAMINE = 1331,    // text: what is examined now (a folder, or a file being hashed with its
+                               // megabytes done); wParam: thousandths of the current unit done, or -1
+                               // outside any unit. Only a window's status needs it: it may skip some.
 };
 
 inline constexpr long kScanErrorCheckList = 110;

@@ -59,12 +59,21 @@ void ScanEngine::WalkFolder(const Folder& folder) {
     std::vector<HostEntry> entries = ReadHostFolder(folder.hostPath, &error);
     if (error != 0 && error != ENOENT && error != ENOTDIR) NoteUnreadable(folder.hostPath, true);
     if (entries.empty()) return;
-    ExamineFolderFiles(folder, entries);
+    auto maybeFolder = [](const HostEntry& entry) {
+        return entry.type == DT_DIR || entry.type == DT_LNK || entry.type == DT_UNKNOWN;
+    };
+    // The folder's share goes in equal parts to its files (first) and to each subfolder.
+    const auto subfolders = std::count_if(entries.begin(), entries.end(), maybeFolder);
+    const double part = folder.shareWidth / static_cast<double>(subfolders + 1);
+    ReportExamined(folder.windowsPath, folder, 0);
+    ExamineFolderFiles(folder, entries, part);
 
     const bool fontScan = settings_.isFont || settings_.isFontOnly;
+    int subfolder = 0;
     for (const HostEntry& entry : entries) {
         if (!Running()) return;
-        if (entry.type != DT_DIR && entry.type != DT_LNK && entry.type != DT_UNKNOWN) continue;
+        if (!maybeFolder(entry)) continue;
+        const double childStart = folder.shareStart + part * ++subfolder;
         std::string path = folder.windowsPath + entry.name;
         if (CharCount(path) > kMaxPathChars) continue;
         std::string host = HostChildPath(folder.hostPath, entry.name);
@@ -75,8 +84,12 @@ void ScanEngine::WalkFolder(const Folder& folder) {
             continue;
         if (LowerCase(ExtensionOf(entry.name)) == ".app" || !(facts->attributes & kAttrDirectory)) continue;
 
-        if (std::count(path.begin(), path.end(), '\\') <= 2 && !ContainsAfterFirst(path, ":\\Windows"))
+        Folder child{path + "\\", host, childStart, part};
+        if (std::count(path.begin(), path.end(), '\\') <= 2 && !ContainsAfterFirst(path, ":\\Windows")) {
             Report(WM_SCAN_STEP, 1);
+            child.shareStart = 0;  // a unit of its own
+            child.shareWidth = 1;
+        }
         if (!fontScan) {
             if (IsSameText(path, windowsFolder_, true) || IsSameText(path, profileFolder_, true)) continue;
         } else if (IsSameText(path, profileFolder_, true) ||
@@ -84,11 +97,18 @@ void ScanEngine::WalkFolder(const Folder& folder) {
             continue;
         }
         if (!walk_->EnterFolder(host)) continue;
-        WalkFolder(Folder{path + "\\", host});
+        WalkFolder(child);
     }
 }
 
-void ScanEngine::ExamineFolderFiles(const Folder& folder, const std::vector<HostEntry>& entries) {
+void ScanEngine::ReportExamined(const std::string& what, const Folder& folder, double shareDone) {
+    long done = -1;
+    if (folder.shareWidth > 0)
+        done = std::clamp(static_cast<long>((folder.shareStart + shareDone) * 1000), 0L, 999L);
+    Report(WM_SCAN_EXAMINE, done, what);
+}
+
+void ScanEngine::ExamineFolderFiles(const Folder& folder, const std::vector<HostEntry>& entries, double filesShare) {
     const std::string& dir = folder.windowsPath;
     if (ContainsAfterFirst(dir, ":\\Windows") && !ContainsAfterFirst(dir, ":\\Windows\\Fonts")) return;
     const bool fontsFolder = ContainsAfterFirst(dir, "\\windows\\fonts");
@@ -115,8 +135,19 @@ void ScanEngine::ExamineFolderFiles(const Folder& folder, const std::vector<Host
         std::string lowerName = LowerCase(entry.name);
         std::string sha1;
         if (settings_.hashCompare && (facts->attributes & (kAttrArchive | kAttrNormal)) &&
-            facts->size <= kHashSizeLimit)
-            sha1 = Sha1OfHostFile(host);
+            facts->size <= kHashSizeLimit) {
+            // A big file takes a while: the window hears how far the hash is, and a cancel stops it.
+            const double fileShare = filesShare / static_cast<double>(entries.size());
+            const double fileStart = fileShare * static_cast<double>(&entry - entries.data());
+            const std::uint64_t size = facts->size;
+            sha1 = Sha1OfHostFile(host, [&](std::uint64_t done) {
+                ReportExamined(Format("%s%s (%llu/%llu MB)", dir.c_str(), entry.name.c_str(),
+                                      static_cast<unsigned long long>(done >> 20),
+                                      static_cast<unsigned long long>((size + (1 << 20) - 1) >> 20)),
+                               folder, fileStart + (size > 0 ? fileShare * static_cast<double>(done) / static_cast<double>(size) : 0));
+                return Running();
+            });
+        }
 
         if (fontBranch) {
             if (!db_->font) return;

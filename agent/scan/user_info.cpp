@@ -77,6 +77,15 @@ void WriteUserInfoValues(std::string_view group, std::string_view user, std::str
     RegWriteString(kScrutinexKey, "UserName", user, reg::kRegSz);
 }
 
+StoredNames ReadUserInfoValues() {
+    auto read = [](const char* name) {
+        std::string value;
+        RegReadString(kScrutinexKey, name, value);
+        return FilterName(value);  // the file may have been edited by hand
+    };
+    return {read("GroupName"), read("UserName")};
+}
+
 std::string DriveLettersOf(const std::vector<std::string>& disks) {
     std::string letters;
     for (const auto& disk : disks)

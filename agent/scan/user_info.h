@@ -52,6 +52,14 @@ std::string ResultFilePath(std::string_view group, std::string_view user, std::s
 // made when missing; failures are not reported.
 void WriteUserInfoValues(std::string_view group, std::string_view user, std::string_view suffix);
 
+// GroupName and UserName as the last accepted dialog wrote them, without the filter's characters;
+// empty texts when there are none. The dialog starts with them.
+struct StoredNames {
+    std::string groupName;
+    std::string userName;
+};
+StoredNames ReadUserInfoValues();
+
 // The drive letters of chosen disk texts: the first character of each.
 std::string DriveLettersOf(const std::vector<std::string>& disks);
 

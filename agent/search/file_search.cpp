@@ -18,7 +18,11 @@ bool IsFolder(const FileEntry& entry) { return (entry.facts.attributes & target:
 class Search {
 public:
     Search(const FileSearchRequest& request, const std::atomic<int>& searching, FileSearchObserver& observer)
-        : request_(request), searching_(searching), observer_(observer), walk_(*request.target) {}
+        : request_(request),
+          pattern_(SearchPattern(request.pattern)),
+          searching_(searching),
+          observer_(observer),
+          walk_(*request.target) {}
 
     bool Running() const { return searching_.load(std::memory_order_relaxed) == 1; }
 
@@ -40,7 +44,7 @@ public:
 private:
     // `folder` is the Windows path, ending with a backslash; `host` the host folder it maps to.
     void SearchFolder(const std::string& folder, const std::string& host) {
-        for (const auto& entry : walk_.List(host, request_.pattern)) {
+        for (const auto& entry : walk_.List(host, pattern_)) {
             if (!Running()) return;
             if (IsFolder(entry) || Skipped(entry)) continue;
             observer_.OnFound({entry.name, FileSizeText(entry.facts.size), folder});
@@ -57,6 +61,7 @@ private:
     }
 
     const FileSearchRequest& request_;
+    const std::string pattern_;
     const std::atomic<int>& searching_;
     FileSearchObserver& observer_;
     target::WalkGuard walk_;  // links, other file systems and folders met before
@@ -65,6 +70,11 @@ private:
 // The drive letter of a disk item text ("C:\ - 로컬디스크"); 0 when it names none.
 char LetterOf(const std::string& disk) { return disk.size() >= 2 && disk[1] == ':' ? disk[0] : '\0'; }
 }  // namespace
+
+std::string SearchPattern(std::string_view text) {
+    if (text.find_first_of("*?") != std::string_view::npos) return std::string(text);
+    return "*" + std::string(text) + "*";
+}
 
 std::string FileSizeText(std::uint64_t bytes) {
     float k = static_cast<float>(bytes / 1024.0);

@@ -35,8 +35,12 @@ public:
 struct FileSearchRequest {
     const target::Target* target = nullptr;
     std::vector<std::string> disks;  // disk item texts; their first three characters are the root
-    std::string pattern;             // "*.hwp", or an exact name
+    std::string pattern;             // as typed: "*.hwp", or a part of a name (SearchPattern)
 };
+
+// The name pattern a typed text searches with: a text with a wildcard (* or ?) as it is; any other
+// text matches every name that contains it ("word" finds "word.exe" and "MSWORD.EXE").
+std::string SearchPattern(std::string_view text);
 
 // Runs the search while `searching` is 1; the folder listing follows the target's order. Files
 // and folders with the system or temporary attribute are skipped (hidden ones are found). Links,

@@ -18,7 +18,12 @@ std::string SaveFileSearchExport(const std::string& folder, const std::vector<Fo
         prompter.ShowMessage(kExportNothingToSave);
         return {};
     }
-    return SaveSpreadsheetExport(folder, kFileSearchExportTitle, FileSearchExportText(rows), prompter, now);
+    std::string path = WriteSpreadsheetExport(folder, kFileSearchExportTitle, FileSearchExportText(rows), now);
+    if (path.empty())
+        prompter.ShowMessage(kExportFailed);
+    else
+        prompter.ShowInformation(std::string(kExportSaved) + "\n" + path);  // says where it went
+    return path;
 }
 
 }  // namespace scx

@@ -17,7 +17,8 @@ inline constexpr const char* kFileSearchExportTitle = "파일검색결과";
 std::string FileSearchExportText(const std::vector<FoundFileRow>& rows);
 
 // With no rows, "저장할 내용이 없습니다." and nothing is written. Otherwise the export is saved in
-// `folder` and the prompter hears "엑셀 저장완료" or "엑셀 저장실패"; the path written, or empty.
+// `folder` and the prompter hears "엑셀 저장완료" with the path on a second line, or "엑셀 저장실패";
+// the path written, or empty.
 std::string SaveFileSearchExport(const std::string& folder, const std::vector<FoundFileRow>& rows, Prompter& prompter,
                                  std::time_t now = std::time(nullptr));
 

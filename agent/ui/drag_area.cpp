@@ -16,7 +16,13 @@ void CDragArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void CDragArea::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton)) window()->move(event->globalPosition().toPoint() - grab_);
+    // A maximised window stays where it is.
+    if (dragging_ && (event->buttons() & Qt::LeftButton) && !window()->isMaximized())
+        window()->move(event->globalPosition().toPoint() - grab_);
+}
+
+void CDragArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 
 void CDragArea::paintEvent(QPaintEvent*) {

@@ -1,6 +1,6 @@
 #pragma once
 // A title-bar area of a window without the system's caption: dragging it with the left mouse
-// button moves the window.
+// button moves the window; a double-click is told (the main window maximises on it).
 
 #include <QPoint>
 #include <QWidget>
@@ -12,7 +12,11 @@ class CDragArea : public QWidget {
 public:
     explicit CDragArea(QWidget* parent = nullptr);
 
+signals:
+    void doubleClicked();
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "agent/ui/about_scrutinex_dlg.h"
 #include "agent/ui/agent_desktop.h"
 #include "agent/ui/drag_area.h"
+#include "agent/ui/edge_resizer.h"
 #include "agent/ui/image_button.h"
 #include "agent/ui/rss_dlg.h"
 #include "agent/ui/scan_report_relay.h"
@@ -31,10 +33,13 @@
 namespace scx::agent {
 namespace {
 
-CImageButton* TitleButton(const char* name, const char* image, QWidget* parent) {
+CImageButton* TitleButton(const char* name, const char* image, const char* tip, QWidget* parent) {
     auto* button = new CImageButton({}, QString(":/agent/%1.png").arg(image), {}, parent);
     button->setObjectName(name);
     button->setFixedSize(24, 24);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->SetPressedByEnter(false);  // a stray Enter never hides or ends the window
     return button;
 }
 
@@ -58,13 +63,12 @@ CScrutinexAgentDlg::CScrutinexAgentDlg(std::unique_ptr<target::Target> target, P
       relay_(new ScanReportRelay(this)) {
     setObjectName("CScrutinexAgentDlg");
     EnsureAgentResources();
-    connect(relay_, &ScanReportRelay::reported, this, &CScrutinexAgentDlg::OnScanReport, Qt::QueuedConnection);
+    connect(relay_, &ScanReportRelay::reported, this, &CScrutinexAgentDlg::OnScanReport);  // queued from the scan
 
-    // The notice window comes first, when its server answers.
-    if (auto server = ParseServerAddress(ReadNoticeHost()); server && IsNoticeServerReachable(*server)) {
+    // The notice window is made first, when its server answers, and shown over this window once
+    // this one is up (AfterInit).
+    if (auto server = ParseServerAddress(ReadNoticeHost()); server && IsNoticeServerReachable(*server))
         notice_ = new CRSSDlg(*server, prompter_, shell_, this);
-        notice_->show();
-    }
     EnsureCheckOutFolders(true);
     setWindowIcon(QIcon(":/agent/icon.png"));
     BuildWindow();
@@ -89,9 +93,10 @@ void CScrutinexAgentDlg::BuildWindow() {
     targetLabel_ = new QLabel(QString("점검 대상: %1").arg(QString::fromStdString(target_->Name())), title);
     targetLabel_->setObjectName("target");
     targetLabel_->setStyleSheet("color: #c8d8f0;");
-    gear_ = TitleButton("gear", "gear", title);
-    minimise_ = TitleButton("minimise", "minimise", title);
-    titleClose_ = TitleButton("titleClose", "close", title);
+    gear_ = TitleButton("gear", "gear", "메뉴 (Alt+M)", title);
+    gear_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    minimise_ = TitleButton("minimise", "minimise", "최소화", title);
+    titleClose_ = TitleButton("titleClose", "close", "닫기", title);
     auto* bar = new QHBoxLayout(title);
     bar->setContentsMargins(10, 0, 8, 0);
     bar->addWidget(icon);
@@ -109,10 +114,11 @@ void CScrutinexAgentDlg::BuildWindow() {
         menu.exec(title->mapToGlobal(at));
     });
 
-    detail_ = OptionButton("detail", "정밀점검", options_.isDetail, this);
-    font_ = OptionButton("font", "폰트 검색", options_.isFont, this);
-    fontOnly_ = OptionButton("fontOnly", "폰트만 검색", options_.isFontOnly, this);
-    start_ = new CImageButton("점검시작", ":/agent/start.png", {}, this);
+    // Alt and the underlined letter press a button, as Space and Enter press the focused one.
+    detail_ = OptionButton("detail", "정밀점검(&D)", options_.isDetail, this);
+    font_ = OptionButton("font", "폰트 검색(&F)", options_.isFont, this);
+    fontOnly_ = OptionButton("fontOnly", "폰트만 검색(&O)", options_.isFontOnly, this);
+    start_ = new CImageButton("점검시작(&S)", ":/agent/start.png", {}, this);
     start_->setObjectName("start");
     start_->setFixedSize(172, 56);
     QFont big = start_->font();
@@ -120,6 +126,7 @@ void CScrutinexAgentDlg::BuildWindow() {
     start_->setFont(big);
     status_ = new QLabel(this);
     status_->setObjectName("status");
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long path never widens the window
     QFont statusFont("Arial");
     statusFont.setPixelSize(24);
     status_->setFont(statusFont);
@@ -137,16 +144,28 @@ void CScrutinexAgentDlg::BuildWindow() {
     list_->setObjectName("list");
     for (int column = 0; column < kResultListColumns; ++column)
         list_->InsertColumn(column, kResultListColumnSpec[column].heading, kResultListColumnSpec[column].width);
+    // Paths are the longest cells: the path column takes the width the others leave.
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(kResultListPathColumn, QHeaderView::Stretch);
     list_->doubleClickFunction = [this](CScxListCtrl& list, Qt::KeyboardModifiers, QPoint point) {
         QModelIndex index = list.indexAt(point);
         if (index.isValid()) OpenRowFolder(index.row());
     };
 
-    save_ = new CImageButton("저장", ":/agent/button.png", {}, this);
+    save_ = new CImageButton("저장(&C)", ":/agent/button.png", {}, this);
     save_->setObjectName("save");
-    close_ = new CImageButton("닫기", ":/agent/button.png", {}, this);
+    save_->setToolTip("목록을 CSV 파일로 저장");
+    close_ = new CImageButton("닫기(&X)", ":/agent/button.png", {}, this);
     close_->setObjectName("close");
     for (auto* b : {save_, close_}) b->setFixedSize(104, 36);
+    resultFile_ = new QLabel(this);
+    resultFile_->setObjectName("resultFile");
+    resultFile_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resultFile_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cancelHint_ = new QLabel("F1: 점검 취소", this);
+    cancelHint_->setObjectName("cancelHint");
+    cancelHint_->setStyleSheet("color: #b03a2e; font-weight: bold;");
+    cancelHint_->hide();
 
     auto* options = new QHBoxLayout;
     options->addWidget(detail_);
@@ -155,7 +174,9 @@ void CScrutinexAgentDlg::BuildWindow() {
     options->addStretch();
     options->addWidget(start_);
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
+    bottom->addWidget(resultFile_, 1);
+    bottom->addWidget(cancelHint_);
+    bottom->addSpacing(12);
     bottom->addWidget(save_);
     bottom->addWidget(close_);
     auto* body = new QVBoxLayout;
@@ -172,6 +193,13 @@ void CScrutinexAgentDlg::BuildWindow() {
     layout->addLayout(body);
     setStyleSheet("CScrutinexAgentDlg { background: #f3f5f8; border: 1px solid #1b3f7c; }");
     resize(1020, 620);
+    setMinimumSize(720, 420);
+    new EdgeResizer(this, {title});
+    connect(title, &CDragArea::doubleClicked, this, &CScrutinexAgentDlg::ToggleMaximized);
+    // Tab goes through the options, the start, the list and the bottom buttons, then the title's.
+    QWidget* order[] = {detail_, font_, fontOnly_, start_, list_, save_, close_, gear_, minimise_, titleClose_};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    start_->setFocus();
 
     if (options_.isFontOnly) {
         detail_->setEnabled(false);
@@ -189,7 +217,10 @@ void CScrutinexAgentDlg::BuildWindow() {
     connect(close_, &QAbstractButton::clicked, this, &CScrutinexAgentDlg::Quit);
     connect(titleClose_, &QAbstractButton::clicked, this, &CScrutinexAgentDlg::Quit);
     connect(minimise_, &QAbstractButton::clicked, this, &QWidget::showMinimized);
-    connect(gear_, &QAbstractButton::clicked, this, [this] { gearMenu_->popup(QCursor::pos()); });
+    connect(gear_, &QAbstractButton::clicked, this, [this] {
+        // At the cursor for a click; below the button when pressed from the keyboard.
+        gearMenu_->popup(gear_->underMouse() ? QCursor::pos() : gear_->mapToGlobal(QPoint(0, gear_->height())));
+    });
 
     // F1 and Alt+F1 cancel a running scan wherever the focus is in this window.
     qApp->installEventFilter(this);
@@ -209,6 +240,10 @@ void CScrutinexAgentDlg::BuildMenus() {
 }
 
 void CScrutinexAgentDlg::AfterInit() {
+    if (notice_) {
+        notice_->show();  // after this window: it opens above it
+        notice_->raise();
+    }
     AddTrayIcon({});
     RunDailyUpdateCheck(TodayText(), [this] { RunDbUpdate(); });
     if (options_.straight) StartInspection();
@@ -288,14 +323,33 @@ void CScrutinexAgentDlg::StartBundleFontTool() {
     if (QFileInfo(tool).isExecutable()) shell_.StartProgram(tool);
 }
 
-void CScrutinexAgentDlg::SetStatus(const QString& text) { status_->setText(text); }
+void CScrutinexAgentDlg::SetStatus(const QString& text) {
+    // A long path is shortened in its middle; the whole text stays in the tooltip.
+    status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(status_->width(), 200)));
+    status_->setToolTip(text);
+}
 
-void CScrutinexAgentDlg::ShowProgress(long long position) {
-    progressPos_ = position;
-    long long max = progressMax_ > 0 ? progressMax_ : 1;
-    progress_->setRange(0, static_cast<int>(std::min<long long>(max, INT32_MAX)));
-    progress_->setValue(static_cast<int>(std::min(position, max)));
-    double share = 100.0 * static_cast<double>(std::min(position, max)) / static_cast<double>(max);
+void CScrutinexAgentDlg::ShowResultFile(const std::string& path) {
+    const QString text = path.empty() ? QString() : "결과 파일: " + QString::fromStdString(path);
+    resultFile_->setText(resultFile_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(resultFile_->width(), 200)));
+    resultFile_->setToolTip(text);
+}
+
+void CScrutinexAgentDlg::ToggleMaximized() {
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void CScrutinexAgentDlg::ShowProgress(double unitsDone) {
+    const double max = static_cast<double>(progressMax_ > 0 ? progressMax_ : 1);
+    const double done = std::clamp(unitsDone, 0.0, max);
+    // Thousandths of a unit where the range holds them: a long unit moves the bar too.
+    const double scale = max * 1000 <= INT32_MAX ? 1000 : 1;
+    progress_->setRange(0, static_cast<int>(std::min(max * scale, double(INT32_MAX))));
+    progress_->setValue(static_cast<int>(done * scale));
+    double share = 100.0 * done / max;
     progress_->setFormat(share > 2 ? QString::asprintf("%.2f%%", share) : QString());
 }
 

@@ -77,12 +77,15 @@ private:
     void RunDbUpdate();
     void RunFileSearch();
     void StartBundleFontTool();
-    void ShowProgress(long long position);
+    void ShowProgress(double unitsDone);
     void SetStatus(const QString& text);
+    void ShowResultFile(const std::string& path);
+    void ToggleMaximized();
 
     void OnScanReport(const scan::ScanReport& report);
     void AppendRow(const std::vector<std::string>& cells);
     void EnableControls(bool idle);
+    void RestoreFocus();
     void Complete(bool saveFailed);
     void EndScanThread();
 
@@ -102,6 +105,8 @@ private:
 
     QLabel* status_ = nullptr;
     QLabel* targetLabel_ = nullptr;
+    QLabel* resultFile_ = nullptr;  // the file the list shows
+    QLabel* cancelHint_ = nullptr;  // "F1: 점검 취소" while a scan runs
     QProgressBar* progress_ = nullptr;
     CScxListCtrl* list_ = nullptr;
     CImageButton* detail_ = nullptr;
@@ -117,6 +122,7 @@ private:
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<CRSSDlg> notice_;
+    QPointer<QWidget> focusBeforeScan_;
 };
 
 }  // namespace scx::agent

@@ -81,9 +81,23 @@ void CScrutinexAgentDlg::EndScanThread() {
 }
 
 void CScrutinexAgentDlg::EnableControls(bool idle) {
+    // The keyboard's place comes back to where it was before the scan took the buttons away.
+    if (!idle) focusBeforeScan_ = focusWidget();
     for (QWidget* w : std::initializer_list<QWidget*>{fontOnly_, start_, gear_, close_, save_}) w->setEnabled(idle);
     detail_->setEnabled(idle && !options_.isFontOnly);
     font_->setEnabled(idle && !options_.isFontOnly);
+    cancelHint_->setVisible(!idle);  // 닫기 and × do nothing meanwhile: say what does
+    if (idle)
+        RestoreFocus();
+    else
+        list_->setFocus();  // not a title button, where a stray Enter would hide the window
+}
+
+void CScrutinexAgentDlg::RestoreFocus() {
+    // Never a title button, where a stray Enter would hide the window.
+    auto usable = [this](QWidget* w) { return w && w->isEnabled() && w != minimise_ && w != titleClose_; };
+    (usable(focusBeforeScan_) ? focusBeforeScan_.data() : start_)->setFocus();
+    focusBeforeScan_ = nullptr;
 }
 
 void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
@@ -98,13 +112,25 @@ void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
         EnableControls(false);
         SetStatus("점검 준비 중입니다.");
         resultPath_ = report.text;
+        ShowResultFile({});
         break;
     case WM_SCAN_TOTAL:
         progressMax_ = report.wParam;  // the whole count, not cut to 16 bits
+        progressPos_ = 0;
         ShowProgress(0);
         SetStatus("점검 중...");
         break;
-    case WM_SCAN_STEP: ShowProgress(progressPos_ + report.wParam); break;
+    case WM_SCAN_STEP:
+        // A unit is told as it begins: the bar shows the units before it as done.
+        progressPos_ += report.wParam;
+        ShowProgress(static_cast<double>(progressPos_ - 1));
+        break;
+    case WM_SCAN_EXAMINE:
+        if (!scanRunning_) break;  // cancelled: the status says so
+        if (report.wParam >= 0 && progressPos_ > 0)
+            ShowProgress(static_cast<double>(progressPos_ - 1) + static_cast<double>(report.wParam) / 1000);
+        SetStatus("점검 중... " + QString::fromStdString(report.text));
+        break;
     case WM_SCAN_ROW: {
         auto cells = ResultListCells(SplitFields(RowOfReport(report.text), "\t"));
         if (!cells.empty()) {
@@ -120,6 +146,7 @@ void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
             SetStatus("파일 저장 중...");
             progressMax_ = 100;
             ShowProgress(100);
+            cancelHint_->hide();  // a cancel no longer stops the save
         } else {
             Complete(report.wParam == kSaveFailed);
         }
@@ -175,6 +202,8 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
     if (result_) scan::CompleteInspection(*result_, resultPath_, options_.packaging && !failed, chooser);
     LoadResultIntoList(resultPath_);
     ReleaseCheckListFile(CheckListFile::User);
+    if (!scanRunning_ && (!focusWidget() || focusWidget() == minimise_ || focusWidget() == titleClose_))
+        RestoreFocus();  // the boxes of completion may have left it on the title bar
 }
 
 bool CScrutinexAgentDlg::LoadResultIntoList(const std::string& path) {
@@ -199,6 +228,7 @@ bool CScrutinexAgentDlg::LoadResultIntoList(const std::string& path) {
         AppendRow(cells);
     }
     list_->EndUpdate();
+    ShowResultFile(path);
     return true;
 }
 
@@ -215,7 +245,9 @@ int CScrutinexAgentDlg::SaveResultAs() {
 
 void CScrutinexAgentDlg::OpenResultFile() {
     QString chosen = shell_.OpenFileName(this, QString::fromStdString(GetCheckOutFolder("IPT")), kIptFilter);
-    if (!chosen.isEmpty()) LoadResultIntoList(chosen.toStdString());
+    // The status names the file shown, not the last inspection's outcome.
+    if (!chosen.isEmpty() && LoadResultIntoList(chosen.toStdString()))
+        SetStatus("열린 파일: " + QFileInfo(chosen).fileName());
 }
 
 void CScrutinexAgentDlg::OpenRowFolder(int row) {
@@ -236,9 +268,17 @@ void CScrutinexAgentDlg::ExportCsv() {
         for (int column = 0; column <= 9; ++column) cells.push_back(list_->GetItemText(row, column).toStdString());
         rows.push_back(std::move(cells));
     }
-    QString chosen = shell_.SaveFileName(this, {}, {}, "저장파일(*.csv)", {}, false);
+    // Proposed: the shown result's name beside it, else a name in the IPT folder.
+    QFileInfo shown(QString::fromStdString(resultPath_));
+    QString folder = resultPath_.empty() ? QString::fromStdString(GetCheckOutFolder("IPT")) : shown.absolutePath();
+    QString name = (resultPath_.empty() ? QString("점검결과") : shown.completeBaseName()) + ".csv";
+    QString chosen = shell_.SaveFileName(this, folder, name, "저장파일(*.csv)", {}, false);
     if (chosen.isEmpty()) return;
-    AppendResultListCsv(chosen.toStdString(), ResultListCsvText(rows));  // the export reports nothing
+    const std::string written = CsvExportPath(chosen.toStdString());
+    if (AppendResultListCsv(chosen.toStdString(), ResultListCsvText(rows)))
+        prompter_.ShowInformation("CSV 저장완료\n" + written);
+    else
+        prompter_.ShowMessage("CSV 저장실패\n" + written);
 }
 
 }  // namespace scx::agent

@@ -15,6 +15,11 @@
 #include "widgets/scx_list_ctrl.h"
 
 namespace scx::agent {
+namespace {
+
+QString FoundText(int count) { return QString("%1개가 검색되었습니다.").arg(count); }
+
+}  // namespace
 
 CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter, AgentDesktop& shell, QWidget* parent)
     : QDialog(parent), target_(target), prompter_(prompter), shell_(shell) {
@@ -44,6 +49,11 @@ CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter,
     auto* side = new QVBoxLayout;
     side->addWidget(disks_);
     side->addWidget(new QLabel("검색할 내용을 입력하세요.", this));
+    auto* hint = new QLabel("파일명의 일부(예: word) 또는 *.hwp 같은 패턴", this);
+    hint->setObjectName("searchHint");
+    hint->setStyleSheet("color: #5a6270;");
+    hint->setWordWrap(true);
+    side->addWidget(hint);
     side->addWidget(text_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(searchButton_);
@@ -69,6 +79,8 @@ CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter,
     connect(relay_.get(), &FileSearchRelay::done, this, &CSearchFileDlg::OnSearchDone, Qt::QueuedConnection);
     connect(searchButton_, &QPushButton::clicked, this, &CSearchFileDlg::OnSearchButton);
     connect(exportButton_, &QPushButton::clicked, this, &CSearchFileDlg::OnExport);
+    // Enter in the text searches (the edit is disabled while a search runs).
+    connect(text_, &QLineEdit::returnPressed, this, &CSearchFileDlg::OnSearchButton);
 }
 
 CSearchFileDlg::~CSearchFileDlg() { thread_.reset(); }
@@ -111,7 +123,7 @@ void CSearchFileDlg::OnSearchButton() {
     SetIdle(false);
     closed_ = false;
     list_->DeleteAllItems();
-    status_->clear();
+    status_->setText(FoundText(0));
     thread_ = std::make_unique<FileSearchThread>(std::move(request), *relay_);
 }
 
@@ -121,7 +133,7 @@ void CSearchFileDlg::OnFound(const QString& name, const QString& size, const QSt
     list_->SetItemText(row, 1, size);
     list_->SetItemText(row, 2, folder);
     list_->EndUpdate();
-    status_->setText(QString("%1개가 검색되었습니다.").arg(list_->GetItemCount()));
+    status_->setText(FoundText(list_->GetItemCount()));
 }
 
 void CSearchFileDlg::OnSearchDone() {
@@ -129,7 +141,7 @@ void CSearchFileDlg::OnSearchDone() {
     if (thread_) thread_->Join();  // its last report: the thread is ending
     thread_.reset();
     SetIdle(true);
-    prompter_.ShowMessage("검색이 완료되었습니다.");
+    prompter_.ShowInformation("검색이 완료되었습니다.");
 }
 
 void CSearchFileDlg::OnExport() {

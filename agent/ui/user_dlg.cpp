@@ -33,7 +33,10 @@ CUserDlg::CUserDlg(const target::Target& target, Prompter& prompter, QWidget* pa
     setObjectName("CUserDlg");
     info_.pcName = GetPcName(target);
     info_.ipAddress = GetPcAddress(target, info_.pcName);
-    info_.userName = GetLogonUserName(target);
+    // The names of the last inspection come back; the logon name stands in for a user never entered.
+    const scan::StoredNames stored = scan::ReadUserInfoValues();
+    info_.groupName = stored.groupName;
+    info_.userName = stored.userName.empty() ? GetLogonUserName(target) : stored.userName;
     info_.suffix = NowStamp(false);
 
     auto* title = new CDragArea(this);
@@ -46,7 +49,7 @@ CUserDlg::CUserDlg(const target::Target& target, Prompter& prompter, QWidget* pa
     pcName_ = NameEdit(info_.pcName, this);
     pcName_->setReadOnly(true);
     pcName_->setObjectName("pcName");
-    group_ = NameEdit({}, this);
+    group_ = NameEdit(info_.groupName, this);
     group_->setObjectName("groupName");
     user_ = NameEdit(info_.userName, this);
     user_->setObjectName("userName");
@@ -106,8 +109,12 @@ CUserDlg::CUserDlg(const target::Target& target, Prompter& prompter, QWidget* pa
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { OnNameEdited(edit); });
     }
-    setTabOrder(group_, user_);
+    // Tab goes through the fields in reading order and on to 확인 and 취소.
+    pcName_->setFocusPolicy(Qt::ClickFocus);
+    QWidget* order[] = {group_, user_, brandPc_, assembledPc_, suffix_, disks_, ok, cancel};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     group_->setFocus();
+    group_->selectAll();  // typing replaces the name kept from last time
 }
 
 bool CUserDlg::eventFilter(QObject* watched, QEvent* event) {

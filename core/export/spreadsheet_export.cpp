@@ -64,8 +64,8 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
-                                  Prompter& prompter, std::time_t now, std::string* error) {
+std::string WriteSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
+                                   std::time_t now, std::string* error) {
     std::tm local{};
     localtime_r(&now, &local);
     std::string first = ExportFileName(folder, title, local);
@@ -74,17 +74,23 @@ std::string SaveSpreadsheetExport(const std::string& folder, std::string_view ti
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string path = attempt == 1 ? first : stem + Format("_%d.xls", attempt);
         errno = 0;
-        if (WriteNewFile(path, bytes)) {
-            prompter.ShowMessage(kExportSaved);
-            return path;
-        }
+        if (WriteNewFile(path, bytes)) return path;
         if (errno != EEXIST) {
             if (error) *error = path + ": " + std::strerror(errno);
             break;
         }
     }
-    prompter.ShowMessage(kExportFailed);
     return {};
+}
+
+std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
+                                  Prompter& prompter, std::time_t now, std::string* error) {
+    std::string path = WriteSpreadsheetExport(folder, title, text, now, error);
+    if (path.empty())
+        prompter.ShowMessage(kExportFailed);
+    else
+        prompter.ShowInformation(kExportSaved);
+    return path;
 }
 
 }  // namespace scx

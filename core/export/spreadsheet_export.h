@@ -35,10 +35,14 @@ void AppendExportDataRow(std::string& body, const std::vector<std::string_view>&
 std::string ExportFileName(const std::string& folder, std::string_view title, const std::tm& when);
 
 // Writes head + body in code page 949 to a new file in `folder` named for `title` and the
-// moment `now`, and tells the prompter "엑셀 저장완료" or "엑셀 저장실패". A file of that name is
-// never replaced: a second export in the same second gets "_2" before ".xls", then "_3", and so
-// on (each name is taken by creating the file exclusively). Returns the path, or the empty text
-// and in `error` (when given) the path tried and the system's reason.
+// moment `now`. A file of that name is never replaced: a second export in the same second gets
+// "_2" before ".xls", then "_3", and so on (each name is taken by creating the file exclusively).
+// Returns the path, or the empty text and in `error` (when given) the path tried and the
+// system's reason.
+std::string WriteSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
+                                   std::time_t now = std::time(nullptr), std::string* error = nullptr);
+
+// WriteSpreadsheetExport, then the prompter hears "엑셀 저장완료" or "엑셀 저장실패".
 std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
                                   Prompter& prompter, std::time_t now = std::time(nullptr),
                                   std::string* error = nullptr);

@@ -17,7 +17,7 @@ struct DigestDeleter {
 
 }  // namespace
 
-std::string Sha1OfHostFile(const std::string& hostPath) {
+std::string Sha1OfHostFile(const std::string& hostPath, const HashProgress& progress) {
     int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {};
     std::unique_ptr<EVP_MD_CTX, DigestDeleter> ctx(EVP_MD_CTX_new());
@@ -31,8 +31,10 @@ std::string Sha1OfHostFile(const std::string& hostPath) {
             ok = false;
             break;
         }
+        const std::uint64_t before = total;
         total += static_cast<std::uint64_t>(n);
         ok = EVP_DigestUpdate(ctx.get(), block, static_cast<size_t>(n)) == 1;
+        if (ok && progress && total / kHashProgressBytes != before / kHashProgressBytes) ok = progress(total);
     }
     close(fd);
     unsigned char digest[EVP_MAX_MD_SIZE];

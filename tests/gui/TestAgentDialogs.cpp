@@ -12,6 +12,7 @@
 #include "widgets/scx_list_ctrl.h"
 #include "platform/registry/user_registry.h"
 #include "tests/gui/agent_fixture.h"
+#include "tests/support/gui/window_grab.h"
 
 using scx::test::AgentFixture;
 
@@ -55,6 +56,51 @@ private slots:
         QCOMPARE(recorded, std::string("Sales"));
     }
 
+    // Tab goes through the fields to 확인 and 취소, which Enter and Space press; the names of the
+    // last accepted dialog come back at the next one.
+    void userDialogByKeyboardKeepsTheLastNames() {
+        AgentFixture f;
+        auto target = f.Target();
+        // Tabs from the focused field until `name` has the focus; the fields passed on the way.
+        auto tabTo = [](const QString& name) {
+            QStringList passed;
+            for (int i = 0; i < 12 && QApplication::focusWidget()->objectName() != name; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                passed << QApplication::focusWidget()->objectName();
+            }
+            return passed;
+        };
+        {
+            scx::agent::CUserDlg dlg(*target, f.prompter, nullptr);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            auto* group = dlg.findChild<QLineEdit*>("groupName");
+            QCOMPARE(group->text(), QString());  // nothing kept yet
+            QCOMPARE(QApplication::focusWidget(), group);
+            QTest::keyClicks(group, "Sales");
+            QTest::keyClick(group, Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), "Lee");
+            QStringList passed = tabTo("ok");
+            QVERIFY2(passed.endsWith("ok") && passed.contains("suffix") && passed.contains("disks") &&
+                         !passed.contains("pcName"),
+                     qPrintable(passed.join(",")));
+            scx::test::GrabToPng(dlg, "agent_user_dlg_focus");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        scx::agent::CUserDlg again(*target, f.prompter, nullptr);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        auto* group = again.findChild<QLineEdit*>("groupName");
+        QCOMPARE(group->text(), QString("Sales"));
+        QCOMPARE(group->selectedText(), QString("Sales"));  // typing replaces it
+        QCOMPARE(again.findChild<QLineEdit*>("userName")->text(), QString("Lee"));
+        QCOMPARE(tabTo("cancel").last(), QString("cancel"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        QVERIFY(f.prompter.shown.empty());
+    }
+
     void fileSearchFindsStopsAndExports() {
         AgentFixture f;
         f.pc.AddFile("C:\\Docs\\report.hwp", std::string(2048, 'x'));
@@ -89,7 +135,20 @@ private slots:
 
         f.shell.folders = {QString::fromStdString(f.home.Path())};
         QTest::mouseClick(dlg.findChild<QPushButton*>("export"), Qt::LeftButton);
-        QCOMPARE(f.prompter.shown.back(), std::string("엑셀 저장완료"));
+        const std::string saved = f.prompter.shown.back();
+        QVERIFY2(saved.rfind("엑셀 저장완료\n" + f.home.Path() + "파일검색결과_", 0) == 0, saved.c_str());  // names the file
+
+        // Enter searches; a text without a wildcard finds names containing it; none found says 0.
+        const std::pair<QString, QString> typed[] = {{"MEMO", "1개가 검색되었습니다."}, {"nowhere", "0개가 검색되었습니다."}};
+        for (const auto& [query, status] : typed) {
+            text->clear();
+            QTest::keyClicks(text, query);
+            f.prompter.shown.clear();
+            QTest::keyClick(text, Qt::Key_Return);
+            QTRY_COMPARE(f.prompter.shown, std::vector<std::string>{"검색이 완료되었습니다."});
+            QCOMPARE(dlg.findChild<QLabel*>("status")->text(), status);
+        }
+        QCOMPARE(list->GetItemCount(), 0);
 
         // Stopping, and closing while the search runs: the thread is stopped and waited for.
         text->clear();

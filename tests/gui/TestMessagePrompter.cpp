@@ -46,6 +46,25 @@ private slots:
         QCOMPARE(captions, QStringList({"확인"}));
         QCOMPARE(text, QString("IPT open fail."));
     }
+
+    // A report of success is no warning.
+    void successShowsAnInformationIcon() {
+        scx::CMessagePrompter prompter;
+        const std::pair<void (scx::CMessagePrompter::*)(std::string_view), QMessageBox::Icon> cases[] = {
+            {&scx::CMessagePrompter::ShowMessage, QMessageBox::Warning},
+            {&scx::CMessagePrompter::ShowInformation, QMessageBox::Information}};
+        for (const auto& [show, icon] : cases) {
+            QMessageBox::Icon seen = QMessageBox::NoIcon;
+            QTimer::singleShot(0, this, [&seen] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                seen = box->icon();
+                box->accept();
+            });
+            (prompter.*show)("검색이 완료되었습니다.");
+            QCOMPARE(seen, icon);
+        }
+    }
 };
 
 QTEST_MAIN(TestMessagePrompter)

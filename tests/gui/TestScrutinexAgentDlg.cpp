@@ -5,15 +5,19 @@
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
+#include <QHeaderView>
 #include <QPushButton>
 #include <unistd.h>
 
 #include <filesystem>
 #include <future>
 
+#include "agent/app/result_list.h"
 #include "agent/app/single_instance.h"
 #include "agent/scrutinex_agent_app.h"
+#include "agent/ui/drag_area.h"
 #include "agent/ui/image_button.h"
+#include "agent/ui/rss_dlg.h"
 #include "agent/ui/scan_report_relay.h"
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "agent/ui/select_package_dlg.h"
@@ -43,6 +47,7 @@ void AnswerUserDlg(const QString& group, const QString& user, const QString& suf
         auto* userEdit = dlg->findChild<QLineEdit*>("userName");
         dlg->findChild<QLineEdit*>("suffix")->setText(suffix);
         groupEdit->setFocus();
+        groupEdit->clear();  // the group of the last inspection is kept
         QTest::keyClicks(groupEdit, group);
         QTest::keyClick(groupEdit, Qt::Key_Return);  // moves on to the user name
         QTest::keyClicks(userEdit, user);           // replaces the selected logon name
@@ -150,6 +155,10 @@ private slots:
     void inspectionWritesWhatScxScanWrites() {
         AgentFixture f;
         AgentFixture::Set("Packaging", "1");
+        // The word processor's serial number: evidence that must survive its folding into the suite.
+        f.pc.SetString(scx::reg::RegRoot::LocalMachine, "SOFTWARE\\Acme\\Office\\17.0\\Registration", "ProductID",
+                       "ACME-17-0042");
+        f.targetName = "wine:" + f.pc.WriteWinePrefix();
         CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
         dlg.show();
         ScanHold hold(dlg, scx::scan::WM_SCAN_SAVE, scx::scan::kSaveStarted);
@@ -178,6 +187,11 @@ private slots:
         QStringList gubun;
         for (int row = 0; row < dlg.List().GetItemCount(); ++row) gubun << dlg.List().GetItemText(row, 1);
         QCOMPARE(gubun.count("0"), 2);  // Acme Office (Standard) and the Orion suite, from the reloaded file
+        int suite = -1;
+        for (int row = 0; row < dlg.List().GetItemCount(); ++row)
+            if (dlg.List().GetItemText(row, 4) == "Acme Office 2019(Standard)") suite = row;
+        QVERIFY(suite >= 0);
+        QCOMPARE(dlg.List().GetItemText(suite, 5), QString("ACME-17-0042"));  // 제품시리얼 of its part
         QCOMPARE(dlg.List().GetItemText(0, 0), QString("001"));
         scx::test::GrabToPng(dlg, "agent_after_inspection");
 
@@ -300,7 +314,7 @@ private slots:
         relay->OnScanReport({scx::scan::WM_SCAN_START, 0, "x.ipt"});
         relay->OnScanReport({scx::scan::WM_SCAN_TOTAL, 70000, {}});  // more than 16 bits hold
         relay->OnScanReport({scx::scan::WM_SCAN_STEP, 1000, {}});
-        QTRY_COMPARE(progress->maximum(), 70000);
+        QTRY_COMPARE(progress->maximum(), 70000 * 1000);  // in thousandths of a unit
         QCOMPARE(progress->text(), QString());  // 1.43 %: no text up to 2 %
         relay->OnScanReport({scx::scan::WM_SCAN_STEP, 34000, {}});
         QTRY_COMPARE(progress->text(), QString("50.00%"));
@@ -331,6 +345,9 @@ private slots:
         QCOMPARE(dlg.List().GetItemText(0, 0), QString("0001"));
         QCOMPARE(dlg.List().GetItemText(1199, 0), QString("1200"));
         QCOMPARE(dlg.ResultPath(), path);
+        // The window says which file it shows.
+        QCOMPARE(Status(dlg), QString("열린 파일: big.ipt"));
+        QCOMPARE(dlg.findChild<QLabel*>("resultFile")->toolTip(), "결과 파일: " + QString::fromStdString(path));
 
         // A row's folder: opened when it exists, else the message.
         auto doubleClick = [&](int r) {
@@ -348,12 +365,143 @@ private slots:
         f.shell.saveNames = {csv, csv};
         QTest::mouseClick(Button(dlg, "save"), Qt::LeftButton);
         QTest::mouseClick(Button(dlg, "save"), Qt::LeftButton);
+        // A name is proposed beside the shown file, and the export says where it went.
+        QCOMPARE(f.shell.proposed.first(), QString::fromStdString(f.home.File("big.csv")));
+        QCOMPARE(f.prompter.shown.back(), "CSV 저장완료\n" + f.home.File("a.csv"));
         std::string text = scx::test::ReadBytes(f.home.File("a.csv"));
         std::string first = "0001,1,\xBB\xF3\xBF\xEB,\xBE\xD6\xC5\xA9\xB9\xCC,Tool 1.234,-,2017-04-01,2017-04-18,tool.exe,C:\\Program Files\\\r\n";
         QCOMPARE(text.substr(0, first.size()), first);
         QCOMPARE(text.size() % 2, size_t(0));
         QCOMPARE(text.substr(0, text.size() / 2), text.substr(text.size() / 2));
         QVERIFY(text.find("note") == std::string::npos);
+    }
+
+    // Every button is reached by Tab, shows its focus and is pressed by Space, Enter or Alt and
+    // its letter; the gear's menu opens from the keyboard.
+    void everyButtonWorksFromTheKeyboard() {
+        AgentFixture f;
+        CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(QApplication::focusWidget(), Button(dlg, "start"));
+        QStringList chain;
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(chain, QStringList({"list", "save", "close", "gear", "minimise", "titleClose", "detail", "font",
+                                     "fontOnly", "start"}));
+
+        // The focus is drawn: the focused button looks different from itself unfocused.
+        auto* detail = Button(dlg, "detail");
+        QImage unfocused = detail->grab().toImage();
+        detail->setFocus(Qt::TabFocusReason);
+        QVERIFY(detail->grab().toImage() != unfocused);
+        scx::test::GrabToPng(dlg, "agent_focus");
+
+        QVERIFY(!detail->IsOn());
+        QTest::keyClick(detail, Qt::Key_Space);
+        QVERIFY(detail->IsOn());
+        QTest::keyClick(detail, Qt::Key_Return);
+        QVERIFY(!detail->IsOn());
+        QTest::keyClick(&dlg, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(Button(dlg, "font")->IsOn());  // pressed as by a click
+
+        // A stray Enter on a title button hides nothing; Space still presses it.
+        Button(dlg, "minimise")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Button(dlg, "minimise"), Qt::Key_Return);
+        QVERIFY(!dlg.isMinimized());
+
+        QTest::keyClick(&dlg, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(dlg.GearMenu().isVisible());
+        dlg.GearMenu().close();
+        QVERIFY(dlg.isVisible());  // Enter and Esc of the window still close nothing
+    }
+
+    // The frameless window resizes by its edges, maximises on a double-click of its title, and the
+    // path column takes the width the other columns leave.
+    void resizesByItsEdgesAndMaximisesFromTheTitle() {
+        AgentFixture f;
+        CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QSize before = dlg.size();
+        auto* header = dlg.List().header();
+        const int pathWidth = header->sectionSize(scx::kResultListPathColumn);
+        const QPoint corner(dlg.width() - 2, dlg.height() - 2);
+        QTest::mousePress(&dlg, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(&dlg, corner + QPoint(200, 60));
+        QTest::mouseRelease(&dlg, Qt::LeftButton, {}, corner + QPoint(200, 60));
+        QTRY_COMPARE(dlg.size(), before + QSize(200, 60));
+        QTRY_COMPARE(header->sectionSize(scx::kResultListPathColumn), pathWidth + 200);
+        int others = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (c != scx::kResultListPathColumn) others += header->sectionSize(c);
+        QCOMPARE(others + header->sectionSize(scx::kResultListPathColumn), dlg.List().viewport()->width());
+
+        // Smaller than its least size it does not go.
+        const QPoint left(1, dlg.height() / 2);
+        QTest::mousePress(&dlg, Qt::LeftButton, {}, left);
+        QTest::mouseMove(&dlg, left + QPoint(2000, 0));
+        QTest::mouseRelease(&dlg, Qt::LeftButton, {}, left + QPoint(2000, 0));
+        QTRY_COMPARE(dlg.width(), dlg.minimumWidth());
+
+        auto* title = dlg.findChild<scx::agent::CDragArea*>("titleBar");
+        QTest::mouseDClick(title, Qt::LeftButton, {}, QPoint(200, 20));
+        QTRY_VERIFY(dlg.isMaximized());
+        QTest::mouseDClick(title, Qt::LeftButton, {}, QPoint(200, 20));
+        QTRY_VERIFY(!dlg.isMaximized());
+    }
+
+    // A hash-comparing scan of a big program file: the bar moves within the file's unit as the
+    // bytes are hashed, the status names the file, F1's meaning is shown, and afterwards the
+    // written file is named.
+    void longHashMovesTheBarAndNamesTheFile() {
+        AgentFixture f;
+        AgentFixture::Set("HashCompare", "1");
+        const std::string big = f.pc.AddFile("C:\\Big\\huge.exe", "");
+        std::filesystem::resize_file(big, 8 << 20);
+        CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
+        dlg.show();
+        // Held at the second megabyte's report: the first one's is on the window.
+        std::promise<void> release;
+        std::atomic<bool> held{false};
+        dlg.onScanThreadReport = [&](const scx::scan::ScanReport& report) {
+            if (report.message != scx::scan::WM_SCAN_EXAMINE || report.text.find("huge.exe (2/8 MB)") == std::string::npos)
+                return;
+            held = true;
+            release.get_future().wait();
+        };
+        AnswerUserDlg("Sales", "Lee", "20170418");
+        QTest::mouseClick(Button(dlg, "start"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(held, 20000);
+        QTRY_VERIFY(Status(dlg).endsWith("huge.exe (1/8 MB)"));
+        QVERIFY(Status(dlg).startsWith("점검 중... C:\\Big\\"));
+        auto* progress = dlg.findChild<QProgressBar*>("progress");
+        QCOMPARE(progress->value() % 1000, 125);  // an eighth of the folder's unit
+        QVERIFY(dlg.findChild<QLabel*>("cancelHint")->isVisible());
+        scx::test::GrabToPng(dlg, "agent_hashing");
+        release.set_value();
+        QTRY_COMPARE_WITH_TIMEOUT(Status(dlg), QString("점검 완료!"), 20000);
+        QVERIFY(!dlg.findChild<QLabel*>("cancelHint")->isVisible());
+        QCOMPARE(dlg.focusWidget(), Button(dlg, "start"));  // the keyboard's place is back
+        const QString written = QString::fromStdString(scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt");
+        QCOMPARE(dlg.findChild<QLabel*>("resultFile")->toolTip(), "결과 파일: " + written);
+    }
+
+    // The notice window opens above the main window: it is shown only once that one is up.
+    void noticeWindowOpensAfterTheMainWindow() {
+        AgentFixture f;
+        scx::test::TestHttpServer server;
+        server.ServeFeed("<rss><channel><title>공지</title><link>https://example.com/</link></channel></rss>");
+        scx::WriteNoticeHost(server.HostPort());
+        CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
+        QPointer<scx::agent::CRSSDlg> notice = dlg.NoticeWindow();
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        dlg.show();
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(notice->parentWidget(), &dlg);  // a window of the main one: the system keeps it above
     }
 };
 

@@ -26,7 +26,9 @@ namespace scx::test {
 // Answers the desktop's choosers from lists and records what was opened.
 class ScriptedShell : public agent::AgentDesktop {
 public:
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&, bool) override {
+    QString SaveFileName(QWidget*, const QString& folder, const QString& name, const QString&, const QString&,
+                         bool) override {
+        proposed << folder + "/" + name;
         return Next(saveNames);
     }
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return Next(openNames); }
@@ -42,6 +44,7 @@ public:
 
     std::deque<QString> saveNames, openNames, folders;
     QStringList opened, started;
+    QStringList proposed;  // folder and name each save chooser offered
 
 private:
     static QString Next(std::deque<QString>& list) {

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "agent/app/result_list.h"
 #include "agent/app/single_instance.h"
 #include "core/list_texts.h"
@@ -72,9 +74,10 @@ TEST(ResultList, CsvAppendsInCodePage949WithCommasTurnedIntoPoints) {
     std::string text = ResultListCsvText(rows);
     EXPECT_EQ(text, "001,1,상용,Acme,Tool 1.234,-,d1,d2,t.exe,C:\\A\\\n");
     ASSERT_TRUE(AppendResultListCsv(home.File("a"), text));
-    ASSERT_TRUE(AppendResultListCsv(home.File("a"), text));
+    ASSERT_TRUE(AppendResultListCsv(home.File("a.csv"), text));  // the file picked again: the same file
     std::string once = "001,1,\xBB\xF3\xBF\xEB,Acme,Tool 1.234,-,d1,d2,t.exe,C:\\A\\\r\n \r\n";
     EXPECT_EQ(test::ReadBytes(home.File("a.csv")), once + once);
+    EXPECT_FALSE(std::filesystem::exists(home.File("a.csv.csv")));
     ASSERT_TRUE(AppendResultListCsv(home.File("empty"), ResultListCsvText({})));
     EXPECT_EQ(test::ReadBytes(home.File("empty.csv")), " \r\n");
 }

@@ -2,6 +2,7 @@
 // and the spreadsheet export. Runs under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -81,6 +82,36 @@ TEST(FileSearch, FindsMatchingFilesWithTheirFoldersAndCountsTopFolders) {
                                                "C:\\Docs\\report.hwp 1.0 MB"}));
 }
 
+// A typed text with a wildcard is a pattern as it stands; any other text finds every name that
+// contains it, without regard to case, an exact name included.
+TEST(FileSearch, TextWithoutWildcardFindsNamesContainingIt) {
+    test::TargetBuilder builder;
+    auto target = Sample(builder);
+    ASSERT_TRUE(target);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"hwp", {".hidden.hwp", "notes.HWP", "report.hwp"}},
+        {"EPO", {"report.hwp"}},
+        {"letter.txt", {"letter.txt"}},
+        {"*.txt", {"letter.txt"}},
+        {"?eport.hwp", {"report.hwp"}},
+        {"report", {"report.hwp"}},
+        {"*port", {}},  // a pattern is kept as typed: nothing ends in "port"
+    };
+    for (const auto& [text, expected] : cases) {
+        Collector collector;
+        {
+            FileSearchThread thread({target.get(), {"C:\\"}, text}, collector);
+            thread.Join();
+        }
+        std::vector<std::string> names;
+        for (const auto& row : collector.rows) names.push_back(row.name);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, expected) << text;
+    }
+    EXPECT_EQ(SearchPattern("word"), "*word*");
+    EXPECT_EQ(SearchPattern("*.hwp"), "*.hwp");
+}
+
 TEST(FileSearch, StopEndsTheSearchAndTheThreadWaitsForIt) {
     test::TargetBuilder builder;
     for (int i = 0; i < 20; ++i) builder.AddFile("C:\\Many\\f" + std::to_string(i) + ".dat", "");
@@ -115,7 +146,7 @@ TEST(FileSearch, ExportIsOneTableInTheSpreadsheetFrame) {
 
     std::string path = SaveFileSearchExport(home.Path(), {{"a<b>.hwp", "1.0 KB", "C:\\문서\\"}}, prompter, when);
     EXPECT_EQ(path, home.Path() + "파일검색결과_2017년04월18일09시30분15초.xls");
-    EXPECT_EQ(prompter.shown.back(), "엑셀 저장완료");
+    EXPECT_EQ(prompter.shown.back(), "엑셀 저장완료\n" + path);
     std::string text = platform::Utf8FromCp949(test::ReadBytes(path));
     EXPECT_EQ(text,
               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">"

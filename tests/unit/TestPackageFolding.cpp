@@ -79,6 +79,32 @@ TEST_F(FoldTest, OnePartIsEnoughAndUserChecklistRowsNeverFold) {
     EXPECT_EQ(Fold({Part("2", "10", "C:\\A\\")}, 0), (std::vector<std::string>{"2 10 Part10 10 C:\\A\\"}));
 }
 
+// A serial number found for any part is evidence: the package row keeps the first one found,
+// whether it folds at once or through an edition, and whatever part supplies place and dates.
+TEST_F(FoldTest, PackageRowKeepsTheFirstSerialFound) {
+    auto withSerial = [](std::string row, const char* serial) {
+        return row.replace(row.find("\t-\t0\t1\tG"), 2, std::string("\t") + serial);
+    };
+    struct Case {
+        std::vector<std::string> rows;
+        std::optional<std::vector<int>> answer;
+        std::string serial;
+    } cases[] = {
+        {{Part("1", "10", "C:\\A\\"), withSerial(Part("1", "20", "C:\\B\\"), "SER-20")}, {}, "SER-20"},
+        {{withSerial(Part("1", "20", "C:\\B\\"), "FIRST"), withSerial(Part("1", "10", "C:\\A\\"), "NEXT")}, {}, "FIRST"},
+        {{Part("1", "10", "C:\\A\\"), Part("1", "20", "C:\\B\\")}, {}, "-"},
+        {{withSerial(Part("1", "30", "C:\\A\\"), "ED-30"), Part("1", "40", "C:\\B\\")}, std::vector<int>{1}, "ED-30"},
+    };
+    for (const auto& c : cases) {
+        while (ipt.SwList().GetRowCount() > 0) ipt.SwList().DeleteRow(0);
+        chooser.answer = c.answer;
+        Fold(c.rows, 1);
+        ASSERT_EQ(ipt.SwList().GetRowCount(), 1);
+        EXPECT_EQ(ipt.SwList().GetCell(0, "GUBUN"), "0");
+        EXPECT_EQ(ipt.SwList().GetCell(0, "SERIAL_NO"), c.serial) << c.rows[0];
+    }
+}
+
 TEST_F(FoldTest, EditionsAreOfferedWithThePartRow) {
     chooser.answer = std::vector<int>{1};
     auto rows = Fold({Part("1", "30", "C:\\A\\"), Part("1", "40", "C:\\B\\")}, 1);

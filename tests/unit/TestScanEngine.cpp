@@ -38,7 +38,8 @@ public:
     std::vector<ScanMessage> Messages() const {
         std::vector<ScanMessage> out;
         for (const auto& r : reports)
-            if (r.message != WM_SCAN_STEP && r.message != WM_SCAN_ROW) out.push_back(r.message);
+            if (r.message != WM_SCAN_STEP && r.message != WM_SCAN_ROW && r.message != WM_SCAN_EXAMINE)
+                out.push_back(r.message);
         return out;
     }
     std::mutex mutex;
@@ -233,6 +234,32 @@ TEST_F(ScanTest, ReportsInOrderAndSaves) {
     // Units count the folders at depth 1 and 2; those inside skipped folders never come.
     EXPECT_LE(steps, total);
     EXPECT_TRUE(platform::FileExists(home.File("out.ipt")));
+}
+
+// What is examined is told with the share of the current unit done: it never goes back within a
+// unit, and a big file's hash moves it as its megabytes go by.
+TEST_F(ScanTest, ExaminedReportsMoveWithinEachUnit) {
+    fs::resize_file(builder.AddFile("C:\\Media\\Sub\\setup.exe", ""), 3 << 20);
+    ScanSettings settings = Settings("CD");
+    settings.hashCompare = true;
+    Scan(settings);
+    long last = -1;
+    std::vector<std::string> hashed;
+    for (const auto& r : recorder.reports) {
+        if (r.message == WM_SCAN_STEP) last = -1;  // a new unit
+        if (r.message != WM_SCAN_EXAMINE || r.wParam < 0) continue;
+        EXPECT_GE(r.wParam, last) << r.text;
+        EXPECT_LE(r.wParam, 999) << r.text;
+        last = r.wParam;
+        if (r.text.find("setup.exe") != std::string::npos) hashed.push_back(r.text + " " + std::to_string(r.wParam));
+    }
+    // The file is all of its folder's unit: each megabyte is a third of it.
+    EXPECT_EQ(hashed, (std::vector<std::string>{"C:\\Media\\Sub\\setup.exe (1/3 MB) 333",
+                                                "C:\\Media\\Sub\\setup.exe (2/3 MB) 666",
+                                                "C:\\Media\\Sub\\setup.exe (3/3 MB) 999"}));
+    EXPECT_TRUE(std::any_of(recorder.reports.begin(), recorder.reports.end(), [](const ScanReport& r) {
+        return r.message == WM_SCAN_EXAMINE && r.text == "C:\\Media\\";  // the folders walked
+    }));
 }
 
 TEST_F(ScanTest, MissingCheckListEndsWithAnError) {
