@@ -54,7 +54,7 @@ CScrutinexAgentDlg::CScrutinexAgentDlg(std::unique_ptr<target::Target> target, P
       target_(std::move(target)),
       prompter_(prompter),
       shell_(shell),
-      options_(ReadInspectionOptions(OptionsReader::Agent)),
+      options_(ReadInspectionOptions()),
       relay_(new ScanReportRelay(this)) {
     setObjectName("CScrutinexAgentDlg");
     EnsureAgentResources();
@@ -210,7 +210,7 @@ void CScrutinexAgentDlg::BuildMenus() {
 
 void CScrutinexAgentDlg::AfterInit() {
     AddTrayIcon({});
-    RunDailyUpdateCheck(TodayText(), [this] { RunDbUpdate(); });
+    RunDailyUpdateCheck(TodayText(), [this] { return RunDbUpdate(); });
     if (options_.straight) StartInspection();
 }
 
@@ -271,10 +271,10 @@ void CScrutinexAgentDlg::ToggleOption(bool& option, CImageButton* button) {
     button->SetOn(option);
 }
 
-void CScrutinexAgentDlg::RunDbUpdate() {
+bool CScrutinexAgentDlg::RunDbUpdate() {
     CheckListDatabaseFiles databases;
     CDbUpdateDlg dialog(CDbUpdateDlg::Variant::Agent, DbUpdateConfigFromSettings(), databases, prompter_, this);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void CScrutinexAgentDlg::RunFileSearch() {

@@ -479,8 +479,45 @@ private slots:
         QCOMPARE(presets.reguForm, 3);
         QCOMPARE(presets.reguOrgan, 7);
         QCOMPARE(presets.regulator, std::string("Kim Lee"));
-        const scx::InspectionOptions options = scx::ReadInspectionOptions(scx::OptionsReader::SettingDialog);
-        QVERIFY(options.isClose && options.packaging && options.straight);
+        const scx::InspectionOptions options = scx::ReadInspectionOptions();
+        QVERIFY(options.isClose && options.packaging);
+        QVERIFY(!options.straight);  // missing, so off in the dialog as in the agent, and saved so
+    }
+
+    // The servers are set where the examiner sets everything else, and a wrong address is refused
+    // before it is stored.
+    void theSettingsDialogStoresTheServersItAccepts() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        QString shownAtStart;
+        bool openAfterWrongAddress = false;
+        scx::test::WhenModal([&](QWidget* d) {
+            auto* checklist = d->findChild<QLineEdit*>("ChecklistHost");
+            auto* notice = d->findChild<QLineEdit*>("NoticeHost");
+            shownAtStart = checklist->text() + notice->text();
+            checklist->setText(" db.example:8080 ");
+            notice->setText("feed host:80");
+            d->findChild<QPushButton*>("save")->click();
+            openAfterWrongAddress = d->isVisible() && d->focusWidget() == notice;
+            notice->setText("[::1]:8081");
+            d->findChild<QPushButton*>("save")->click();
+        });
+        frame.Command(scx::hub::ID_SETTINGS)->trigger();
+        QCOMPARE(shownAtStart, QString());
+        QVERIFY(openAfterWrongAddress);
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({"서버 주소가 올바르지 않습니다. (host 또는 host:port)"}));
+        QCOMPARE(scx::ReadChecklistHost(), std::string("db.example:8080"));
+        QCOMPARE(scx::ReadNoticeHost(), std::string("[::1]:8081"));
+
+        QString shownAgain;
+        scx::test::WhenModal([&](QWidget* d) {
+            shownAgain = d->findChild<QLineEdit*>("ChecklistHost")->text() + " " + d->findChild<QLineEdit*>("NoticeHost")->text();
+            d->findChild<QLineEdit*>("NoticeHost")->clear();  // emptied: no feed
+            d->findChild<QPushButton*>("save")->click();
+        });
+        frame.Command(scx::hub::ID_SETTINGS)->trigger();
+        QCOMPARE(shownAgain, QString("db.example:8080 [::1]:8081"));
+        QCOMPARE(scx::ReadNoticeHost(), std::string());
     }
 
     void deletingRows2And5RemovesExactlyThose() {

@@ -408,7 +408,7 @@ private slots:
         presets.area = 9;
         presets.reguOrgan = 1;
         presets.regulator = "김점검";
-        QVERIFY(scx::WriteSettingDialogValues(scx::InspectionOptions{}, presets));
+        QVERIFY(scx::WriteSettingDialogValues(scx::InspectionOptions{}, presets, {}));
         CMainFrame frame;
         frame.show();
         QStringList entries;
