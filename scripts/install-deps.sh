@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   qt6-base-dev libssl-dev libcurl4-openssl-dev libhivex-dev
+  # Qt's own dialogs in Korean (qtbase_ko.qm)
+  qt6-translations-l10n
   # tests, benchmarks, fuzzing (clang's libFuzzer runtime)
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
   # Korean glyphs for windows, screenshots and printing
