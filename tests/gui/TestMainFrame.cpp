@@ -461,6 +461,23 @@ private slots:
         QVERIFY(!view.Document().IsModified());
     }
 
+    // What a new user meets first: "준비" whenever nothing else is said, the current look ticked,
+    // the panes in name order, the 구분 column's codes explained.
+    void theFrameSaysReadyTicksItsLookAndSortsItsPanes() {
+        scx::test::HubHome env;
+        for (const char* name : {"나.ipt", "b.ipt", "가.ipt", "a.ipt"}) scx::test::WriteIptFile(name, {"A/B"});
+        CMainFrame frame;
+        QCOMPARE(frame.statusBar()->currentMessage(), QString("준비"));
+        frame.statusBar()->showMessage("저장 중");
+        frame.statusBar()->clearMessage();  // as a menu's empty status tip does
+        QCOMPARE(frame.statusBar()->currentMessage(), QString("준비"));
+        QVERIFY(frame.Command(scx::hub::ID_LOOK_DEFAULT)->isChecked());
+        QCOMPARE(Column(frame.IptFileView().List(), 0), QStringList({"a.ipt", "b.ipt", "가.ipt", "나.ipt"}));
+        scx::hub::CIptView& view = OpenInFrame(frame, scx::GetCheckOutFolder("IPT") + "a.ipt");
+        const QString legend = view.List().model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY2(legend.contains("0: 패키지") && legend.contains("3: 직접입력"), qPrintable(legend));
+    }
+
     void theSettingsDialogKeepsTheHiddenValuesItRead() {
         scx::test::HubHome env;
         scx::test::WriteBytes(scx::GetSettingFilePath(),
@@ -523,6 +540,7 @@ private slots:
     void deletingRows2And5RemovesExactlyThose() {
         scx::test::HubHome env({Answer::Yes});
         CMainFrame frame;
+        frame.show();
         using scx::test::SwRowText;
         // A hidden row before them: the list's rows are not the table's.
         scx::hub::CIptView& view = OpenInFrame(
@@ -532,11 +550,17 @@ private slots:
                                                       SwRowText("0", "A", "P6")}));
         QCOMPARE(Column(view.List(), 4), QStringList({"P1", "P2", "P3", "P4", "P5", "P6"}));
         QCOMPARE(Column(view.List(), 0), QStringList({"001", "002", "003", "004", "005", "006"}));
+        QCOMPARE(frame.IptFrames()[0]->windowTitle(), QString("pc.ipt"));
         scx::SelectListItem(1, view.List(), true);
         scx::SelectListItem(4, view.List(), true);
-        view.OnDelete();
+        // The Delete key asks as the menu's 삭제 does.
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        view.List().setFocus();
+        QTest::keyClick(&view.List(), Qt::Key_Delete);
         QCOMPARE(env.prompter.shown, std::vector<std::string>({"삭제하시겠습니까?"}));
         QCOMPARE(Column(view.List(), 4), QStringList({"P1", "P3", "P4", "P6"}));
+        QCOMPARE(frame.IptFrames()[0]->windowTitle(), QString("pc.ipt *"));  // unsaved changes
         QCOMPARE(view.Document().File().SwList().GetRowCount(), 5);
         QCOMPARE(view.Document().File().SwList().GetCell(1, "DISP_PRODUCT"), std::string("hidden"));
         QVERIFY(view.Document().IsModified());
