@@ -11,21 +11,23 @@ using scx::hub::CMainFrame;
 
 namespace {
 
-// The darkest grey of the caption of `action` as its open menu draws it, left of the icon column
-// skipped (icons are greyed by themselves).
-int DarkestCaptionGrey(QMenu& menu, QAction* action) {
+// The darkest grey that the open menu draws for `action` between x offsets `from` and `to` of its
+// item.
+int DarkestGrey(QMenu& menu, QAction* action, int from, int to) {
     const QImage image = menu.grab().toImage();
     const QRect item = menu.actionGeometry(action);
     int darkest = 255;
     for (int y = item.top(); y <= item.bottom(); ++y)
-        for (int x = item.left() + 36; x < item.right() - 4; ++x)
+        for (int x = item.left() + from; x < std::min(item.left() + to, item.right() - 4); ++x)
             darkest = std::min(darkest, qGray(image.pixel(x, y)));
     return darkest;
 }
+// Its caption: the icon column is skipped (icons are greyed by themselves).
+int DarkestCaptionGrey(QMenu& menu, QAction* action) { return DarkestGrey(menu, action, 36, 10000); }
 
 QMenu* MenuNamed(CMainFrame& frame, const QString& title) {
-    for (QAction* entry : frame.menuBar()->actions())
-        if (entry->text() == title) return entry->menu();
+    for (QMenu* menu : frame.findChildren<QMenu*>())
+        if (menu->title() == title) return menu;
     qFatal("no menu %s", qPrintable(title));
 }
 
@@ -54,6 +56,26 @@ private slots:
             tools->close();
             QVERIFY2(disabledGrey - enabledGrey >= 60,
                      qPrintable(QString("%1: enabled %2, disabled %3").arg(look.caption).arg(enabledGrey).arg(disabledGrey)));
+        }
+    }
+
+    // The look submenu ticks the look in use, visibly, in dark looks too.
+    void theLookInUseIsTickedVisibly() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        frame.show();
+        QMenu* looks = MenuNamed(frame, "응용 프로그램 모양(&A)");
+        for (int id : {int(scx::hub::ID_LOOK_DEFAULT), 205, 208}) {
+            frame.SetLook(id);  // as the program applies the stored look at its start
+            looks->popup(frame.mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(looks));
+            QAction* ticked = frame.Command(id);
+            QAction* other = frame.Command(209);  // inside the menu, away from its border
+            QVERIFY(ticked->isChecked() && !other->isChecked());
+            const int tickGrey = DarkestGrey(*looks, ticked, 3, 16);
+            const int otherGrey = DarkestGrey(*looks, other, 3, 16);
+            looks->close();
+            QVERIFY2(otherGrey - tickGrey >= 60, qPrintable(QString("look %1: tick %2, none %3").arg(id).arg(tickGrey).arg(otherGrey)));
         }
     }
 };

@@ -67,7 +67,14 @@ const std::vector<LookEntry>& LookEntries() {
 
 void ApplyLook(int id) {
     QApplication::setStyle(QStyleFactory::create(id == 205 ? "Windows" : "Fusion"));
-    QApplication::setPalette(PaletteFor(ColoursFor(id)));
+    const QPalette palette = PaletteFor(ColoursFor(id));
+    QApplication::setPalette(palette);
+    // Menus are drawn on the white base, but their tick marks in the button text colour: a dark
+    // look's white would tick invisibly.
+    QPalette menus = palette;
+    menus.setColor(QPalette::Active, QPalette::ButtonText, palette.color(QPalette::Active, QPalette::Text));
+    menus.setColor(QPalette::Inactive, QPalette::ButtonText, palette.color(QPalette::Inactive, QPalette::Text));
+    QApplication::setPalette(menus, "QMenu");
 }
 
 int ReadApplicationLook(int fallback) {
