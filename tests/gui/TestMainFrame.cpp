@@ -33,6 +33,7 @@
 #include "hub/shell/ui/ipt_view.h"
 #include "hub/shell/ui/key_state_indicators.h"
 #include "hub/shell/ui/main_frame.h"
+#include "hub/shell/ui/setting_dlg.h"
 #include "hub/shell/ui/sw_input_dlg.h"
 #include "hub/shell/ui/user_dlg.h"
 #include "hub_test_env.h"
@@ -709,7 +710,8 @@ private slots:
     }
 
     // The pictures of the README: the frame with a sample PC's result, the checklist dialog with
-    // results (build/<preset>/test-artifacts/scxhub-ipt.png, scxhub-checklist.png).
+    // results, the settings (build/<preset>/test-artifacts/scxhub-ipt.png, scxhub-checklist.png,
+    // scxhub-settings.png).
     void screenshots() {
         scx::test::HubHome env;
         WriteSampleDatabase();
@@ -727,6 +729,11 @@ private slots:
         checklist.findChild<QPushButton*>("search")->click();
         scx::SelectListItem(1, checklist.ResultList(), true);
         QVERIFY(!scx::test::GrabToPng(checklist, "scxhub-checklist").isEmpty());
+
+        scx::WriteChecklistHost("db.example:8080");
+        scx::hub::CSettingDlg settings(&frame);
+        settings.show();
+        QVERIFY(!scx::test::GrabToPng(settings, "scxhub-settings").isEmpty());
     }
 };
 
