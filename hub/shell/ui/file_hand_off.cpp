@@ -4,8 +4,14 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <memory>
 
 namespace scx::hub {
+namespace {
+
+constexpr qsizetype kMaxHandOffBytes = 1 << 20;
+
+}  // namespace
 
 FileHandOff::FileHandOff(const QString& name, std::function<void(const QStringList&)> open)
     : server_(new QLocalServer(this)), open_(std::move(open)) {
@@ -15,12 +21,16 @@ FileHandOff::FileHandOff(const QString& name, std::function<void(const QStringLi
     server_->listen(name);
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            auto* received = new QByteArray;
-            connect(socket, &QLocalSocket::readyRead, socket, [socket, received] { received->append(socket->readAll()); });
+            // Shared by the two handlers, gone with them when the socket goes.
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+                received->append(socket->readAll());
+                if (received->size() > kMaxHandOffBytes) socket->abort();  // no list of files is that long
+            });
             connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
                 received->append(socket->readAll());
+                if (received->size() > kMaxHandOffBytes) received->clear();
                 QStringList files = QString::fromUtf8(*received).split('\n', Qt::SkipEmptyParts);
-                delete received;
                 socket->deleteLater();
                 if (!files.isEmpty()) open_(files);
             });
