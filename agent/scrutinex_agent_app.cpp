@@ -5,6 +5,7 @@
 #include "agent/ui/scrutinex_agent_dlg.h"
 #include "core/folders.h"
 #include "core/settings/profile_file.h"
+#include "widgets/korean_ui.h"
 #include "widgets/message_prompter.h"
 #include "platform/target/target.h"
 
@@ -14,6 +15,7 @@ CScrutinexAgentApp::CScrutinexAgentApp(int& argc, char** argv) : QApplication(ar
     setApplicationName("scxagent");
     setOrganizationName("Scrutinex");
     setQuitOnLastWindowClosed(false);  // the window hides to the tray; only quitting ends the program
+    SetUpKoreanApplication(*this, kAgentTitle);
 }
 
 std::vector<std::string> CScrutinexAgentApp::TargetNames(const QStringList& arguments) {

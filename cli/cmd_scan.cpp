@@ -70,7 +70,7 @@ public:
         TerminalPrompter prompter(AnswerMode(args, modeError));
         if (!modeError.empty()) return UsageError(*this, modeError);
 
-        InspectionOptions options = ReadInspectionOptions(OptionsReader::Agent);
+        InspectionOptions options = ReadInspectionOptions();
         if (args.Has("--detail")) options.isDetail = true;
         if (args.Has("--font")) options.isFont = true;
         if (args.Has("--font-only")) options.isFontOnly = true;

@@ -71,7 +71,10 @@ public:
         DbUpdateConfig config = DbUpdateConfigFromSettings();
         config.server = *server;
         if (!args.Has("--daily")) return RunUpdate(config);
-        bool ran = RunDailyUpdateCheck(TodayText(), [&] { exitCode = RunUpdate(config); });
+        bool ran = RunDailyUpdateCheck(TodayText(), [&] {
+            exitCode = RunUpdate(config);
+            return exitCode == kExitOk;
+        });
         if (!ran) std::cout << "no update due today\n";
         return exitCode;
     }

@@ -1,6 +1,7 @@
 # What `cmake --install` puts into a prefix, and the Debian package CPack makes of it:
 #   bin/scx, bin/scxagent, bin/scxhub
 #   share/applications/*.desktop, share/icons/hicolor/scalable/apps/*.svg (the two windows)
+#   share/mime/packages/scrutinex.xml (.ipt, .tls and .rst, opened by scxhub)
 #   share/scrutinex/sampledb/ (the sample checklist database's sources; `scx db build` makes the
 #     database files from them in the user's data folder)
 #   share/man/man1/scx.1.gz, share/doc/scrutinex/
@@ -15,6 +16,8 @@ if(NOT SCX_LIBS_ONLY)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES resources/icons/scxagent.svg resources/icons/scxhub.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES resources/scrutinex-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME scrutinex.xml)
 endif()
 install(DIRECTORY data/sampledb/ DESTINATION ${CMAKE_INSTALL_DATADIR}/scrutinex/sampledb)
 
@@ -41,5 +44,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # dpkg-shlibdeps (dpkg-dev) names the shared libraries
+# Qt's own dialogs in Korean (the qtbase catalogue); added to what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

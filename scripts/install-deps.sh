@@ -11,6 +11,8 @@ packages=(
   # the browser engine that shows and prints the usage reports, and the PDF reader that draws the
   # engine's pages onto a printer
   qt6-webengine-dev qt6-pdf-dev
+  # Qt's own dialogs in Korean (qtbase_ko.qm)
+  qt6-translations-l10n
   # tests, benchmarks, fuzzing (clang's libFuzzer runtime)
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
   # printed reports checked as pictures (pdftoppm)

@@ -78,6 +78,10 @@ CDbUpdateDlg::CDbUpdateDlg(Variant variant, DbUpdateConfig config, CheckListData
 CDbUpdateDlg::~CDbUpdateDlg() { WaitForWorker(); }
 
 int CDbUpdateDlg::exec() {
+    if (config_.server.host.empty()) {
+        prompter_.ShowMessage(kNoServerText);
+        return Rejected;
+    }
     if (!worker_.Start(config_, *observer_)) {
         prompter_.ShowMessage(kCheckConnectionText);
         return Rejected;

@@ -1,7 +1,8 @@
 #pragma once
 // The database-update progress window of both programs: one status text per step, a progress bar
 // over the steps 0 to 6, and nothing to press. It closes by itself one second after the last step,
-// or with "인터넷 연결 상태를 확인해 주세요." when the database server cannot be reached.
+// or with "인터넷 연결 상태를 확인해 주세요." when the database server cannot be reached ("DB 서버가
+// 설정되지 않았습니다." when none is set).
 
 #include <QDialog>
 #include <memory>
@@ -25,7 +26,8 @@ public:
                  Prompter& prompter, QWidget* parent = nullptr);
     ~CDbUpdateDlg() override;
 
-    // Tests the connection first: without it, shows the message and returns Rejected at once.
+    // Tests the server setting and the connection first: without them, shows the message and
+    // returns Rejected at once.
     // Otherwise runs the update modally; Accepted after the last step.
     int exec() override;
 

@@ -40,6 +40,8 @@ int CScxListCtrl::InsertColumn(int column, const QString& title, int width, Qt::
     return at;
 }
 
+void CScxListCtrl::SetColumnToolTip(int column, const QString& tip) { model_->SetHeaderToolTip(column, tip); }
+
 void CScxListCtrl::DeleteColumn(int column) {
     model_->RemoveColumn(column);
     if (static_cast<size_t>(column) < sortAscending_.size()) sortAscending_.erase(sortAscending_.begin() + column);

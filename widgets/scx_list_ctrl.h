@@ -30,6 +30,7 @@ public:
     int InsertColumn(int column, const QString& title, int width = 100,
                      Qt::Alignment alignment = Qt::AlignLeft);
     void DeleteColumn(int column);
+    void SetColumnToolTip(int column, const QString& tip);
     int GetColumnCount() const;
 
     int AddItem(const QString& text);

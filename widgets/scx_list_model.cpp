@@ -39,6 +39,7 @@ QVariant CScxListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= titles_.size()) return {};
     if (role == Qt::DisplayRole) return titles_[section];
     if (role == Qt::TextAlignmentRole) return QVariant(alignments_[section] | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && !headerTips_[section].isEmpty()) return headerTips_[section];
     return {};
 }
 
@@ -52,8 +53,15 @@ int CScxListModel::InsertColumn(int column, const QString& title, Qt::Alignment 
     beginInsertColumns({}, column, column);
     titles_.insert(column, title);
     alignments_.insert(column, alignment);
+    headerTips_.insert(column, QString());
     endInsertColumns();
     return column;
+}
+
+void CScxListModel::SetHeaderToolTip(int column, const QString& tip) {
+    if (column < 0 || column >= titles_.size()) return;
+    headerTips_[column] = tip;
+    emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 QString CScxListModel::Text(int row, int column) const {
@@ -68,6 +76,7 @@ void CScxListModel::RemoveColumn(int column) {
     beginRemoveColumns({}, column, column);
     titles_.removeAt(column);
     alignments_.removeAt(column);
+    headerTips_.removeAt(column);
     for (CScxListItem& item : rows_) {
         if (column < item.texts.size()) item.texts.removeAt(column);
         if (column < item.images.size()) item.images.removeAt(column);

@@ -31,6 +31,8 @@ public:
     int InsertColumn(int column, const QString& title, Qt::Alignment alignment);
     // Removes a column with the rows' texts in it.
     void RemoveColumn(int column);
+    // What the column's header says when the pointer rests on it (what its codes mean).
+    void SetHeaderToolTip(int column, const QString& tip);
 
     // The text of a cell: the row's own, else the cell source's.
     QString Text(int row, int column) const;
@@ -64,6 +66,7 @@ private:
     int shown_ = 0;  // rows the view knows of: always the first ones stored
     QStringList titles_;
     QVector<Qt::Alignment> alignments_;
+    QStringList headerTips_;
 };
 
 }  // namespace scx

@@ -59,7 +59,7 @@ CScrutinexAgentDlg::CScrutinexAgentDlg(std::unique_ptr<target::Target> target, P
       target_(std::move(target)),
       prompter_(prompter),
       shell_(shell),
-      options_(ReadInspectionOptions(OptionsReader::Agent)),
+      options_(ReadInspectionOptions()),
       relay_(new ScanReportRelay(this)) {
     setObjectName("CScrutinexAgentDlg");
     EnsureAgentResources();
@@ -245,7 +245,7 @@ void CScrutinexAgentDlg::AfterInit() {
         notice_->raise();
     }
     AddTrayIcon({});
-    RunDailyUpdateCheck(TodayText(), [this] { RunDbUpdate(); });
+    RunDailyUpdateCheck(TodayText(), [this] { return RunDbUpdate(); });
     if (options_.straight) StartInspection();
 }
 
@@ -306,10 +306,10 @@ void CScrutinexAgentDlg::ToggleOption(bool& option, CImageButton* button) {
     button->SetOn(option);
 }
 
-void CScrutinexAgentDlg::RunDbUpdate() {
+bool CScrutinexAgentDlg::RunDbUpdate() {
     CheckListDatabaseFiles databases;
     CDbUpdateDlg dialog(CDbUpdateDlg::Variant::Agent, DbUpdateConfigFromSettings(), databases, prompter_, this);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void CScrutinexAgentDlg::RunFileSearch() {

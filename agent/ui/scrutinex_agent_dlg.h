@@ -74,7 +74,7 @@ private:
     void Quit();
     void OnCancelKey();
     void ToggleOption(bool& option, CImageButton* button);
-    void RunDbUpdate();
+    bool RunDbUpdate();  // true when the update ran to its end
     void RunFileSearch();
     void StartBundleFontTool();
     void ShowProgress(double unitsDone);

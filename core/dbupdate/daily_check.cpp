@@ -15,15 +15,15 @@ std::string TodayText() {
     return buf;
 }
 
-bool RunDailyUpdateCheck(std::string_view today, const std::function<void()>& runUpdate) {
+bool RunDailyUpdateCheck(std::string_view today, const std::function<bool()>& runUpdate) {
     if (ReadLatestUpdateDate() == today) return false;
     const std::string flag = ReadUpdateFlag();
-    bool update = flag == "Y";
-    if (flag.empty()) {
-        WriteUpdateFlag("N");
-        update = true;
-    }
-    if (update) runUpdate();
+    const bool once = flag.empty();
+    const bool update = once || flag == "Y";
+    const bool succeeded = update && runUpdate();
+    // A one-time update that did not happen (no server set, no connection) is still due.
+    if (once && !succeeded) return true;
+    if (once) WriteUpdateFlag("N");
     WriteLatestUpdateDate(today);
     return update;
 }

@@ -36,6 +36,8 @@ std::string_view DbUpdateStepText(int step);
 
 // Shown when the database server cannot be reached, before the run or inside it.
 inline constexpr std::string_view kCheckConnectionText = "인터넷 연결 상태를 확인해 주세요.";
+// Shown instead when no database server is set (ChecklistHost): no connection could help.
+inline constexpr std::string_view kNoServerText = "DB 서버가 설정되지 않았습니다.";
 
 // A database file and the step that announces its download.
 struct DbFileInfo {

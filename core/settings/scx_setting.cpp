@@ -29,13 +29,13 @@ bool IsHostChar(char c) {
 
 std::string GetSettingFilePath() { return GetProgramFolder() + std::string(kSettingFileName); }
 
-InspectionOptions ReadInspectionOptions(OptionsReader reader) {
+InspectionOptions ReadInspectionOptions() {
     InspectionOptions o;
     o.isDetail = ReadOnOff("IsDetail", false);
     o.isFont = ReadOnOff("IsFont", false);
     o.isFontOnly = ReadOnOff("IsFontOnly", false);
     o.isClose = ReadOnOff("IsClose", false);
-    o.straight = ReadOnOff("Straight", reader == OptionsReader::SettingDialog);
+    o.straight = ReadOnOff("Straight", false);
     o.isExist = ReadOnOff("IsExist", true);
     o.packaging = ReadOnOff("Packaging", false);
     o.hashCompare = ReadOnOff("HashCompare", false);
@@ -53,7 +53,7 @@ ResultPresets ReadResultPresets(PresetsReader reader) {
     return p;
 }
 
-bool WriteSettingDialogValues(const InspectionOptions& o, const ResultPresets& p) {
+bool WriteSettingDialogValues(const InspectionOptions& o, const ResultPresets& p, const ServerHosts& servers) {
     ProfileFile file(GetSettingFilePath());
     auto onOff = [&](std::string_view key, bool on) { file.Set(kSettingSection, key, on ? "1" : "0"); };
     onOff("IsDetail", o.isDetail);
@@ -69,6 +69,8 @@ bool WriteSettingDialogValues(const InspectionOptions& o, const ResultPresets& p
     file.Set(kRstSection, "ReguForm", Digits(p.reguForm));
     file.Set(kRstSection, "ReguOrgan", Digits(p.reguOrgan));
     file.Set(kRstSection, "Regulator", TrimSpaces(p.regulator));
+    file.Set(kServerSection, "ChecklistHost", servers.checklist);
+    file.Set(kServerSection, "NoticeHost", servers.notice);
     return file.Save();
 }
 

@@ -31,10 +31,8 @@ struct InspectionOptions {
     bool monitoringLog = true;  // MonitoringLog: kept, nothing depends on it
 };
 
-// The two readers of the options differ in one default: the settings dialog shows Straight on
-// when the key is missing, the agent does not start by itself.
-enum class OptionsReader { Agent, SettingDialog };
-InspectionOptions ReadInspectionOptions(OptionsReader reader);
+// One reading for the agent and the settings dialog: what the dialog shows is what the agent does.
+InspectionOptions ReadInspectionOptions();
 
 // The presets of section "RST" for a new result.
 struct ResultPresets {
@@ -49,9 +47,16 @@ enum class PresetsReader { SettingDialog, BaseInfoForm };
 ResultPresets ReadResultPresets(PresetsReader reader);
 inline constexpr size_t kRegulatorMaxChars = 250;
 
-// The settings dialog's save: all thirteen keys in one write, the examiner name trimmed of
+// The two keys of section "Server" as the settings dialog shows and saves them.
+struct ServerHosts {
+    std::string checklist;  // ChecklistHost
+    std::string notice;     // NoticeHost
+};
+
+// The settings dialog's save: all fifteen keys in one write, the examiner name trimmed of
 // spaces at both ends.
-bool WriteSettingDialogValues(const InspectionOptions& options, const ResultPresets& presets);
+bool WriteSettingDialogValues(const InspectionOptions& options, const ResultPresets& presets,
+                              const ServerHosts& servers);
 
 // The result search dialog's case-sensitivity check box.
 bool ReadSearchCaseSensitive();

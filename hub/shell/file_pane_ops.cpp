@@ -1,5 +1,6 @@
 #include "hub/shell/file_pane_ops.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -39,6 +40,7 @@ std::vector<std::string> ListPaneFiles(FilePaneKind kind) {
         names.push_back(std::move(name));
     }
     ::closedir(dir);
+    std::sort(names.begin(), names.end());  // the folder's own order means nothing to the examiner
     return names;
 }
 

@@ -14,7 +14,7 @@ class Prompter;
 enum class FilePaneKind { Ipt, Rst };
 
 // File names (no folder) of the regular files in the kind's folder whose extension matches
-// without regard to case, in the order the folder lists them.
+// without regard to case, sorted by name.
 std::vector<std::string> ListPaneFiles(FilePaneKind kind);
 
 // The full path a double-click opens: names ending in .ipt, .tls or .rst (any case) lie in

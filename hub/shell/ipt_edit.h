@@ -16,6 +16,9 @@ inline constexpr std::string_view kGubunPackage = "0";
 inline constexpr std::string_view kGubunCheckList = "1";
 inline constexpr std::string_view kGubunTyped = "3";
 inline constexpr std::string_view kGubunHidden = "99";
+// What the 구분 column's codes mean, for its header.
+inline constexpr std::string_view kGubunLegend =
+    "0: 패키지\n1: 체크리스트 (Windows, 폰트 포함)\n2: 사용자 체크리스트 또는 설치 경로\n3: 직접입력";
 // ScrutinexVer of files the workstation makes.
 inline constexpr std::string_view kIptFileVersion = "2";
 

@@ -12,12 +12,18 @@ fail() { echo "$1"; exit 1; }
 for f in usr/bin/scx usr/bin/scxagent usr/bin/scxhub \
          usr/share/applications/scxagent.desktop usr/share/applications/scxhub.desktop \
          usr/share/icons/hicolor/scalable/apps/scxagent.svg usr/share/icons/hicolor/scalable/apps/scxhub.svg \
+         usr/share/mime/packages/scrutinex.xml \
          usr/share/man/man1/scx.1.gz usr/share/scrutinex/sampledb/windowchecklist.tsv \
          usr/share/scrutinex/sampledb/package.tsv usr/share/doc/scrutinex/README.md; do
   [ -f "$root/$f" ] || fail "missing in the package: $f"
 done
+grep -q '^Exec=scxhub %F$' "$root/usr/share/applications/scxhub.desktop" || fail "scxhub.desktop takes no files"
+for type in ipt tls rst; do
+  grep -q "<glob pattern=\"\*\.$type\"/>" "$root/usr/share/mime/packages/scrutinex.xml" || fail "no MIME type for .$type"
+  grep -q "application/x-scrutinex-$type;" "$root/usr/share/applications/scxhub.desktop" || fail "scxhub does not open .$type"
+done
 deps=$(dpkg-deb -f "$out"/*.deb Depends)
-for lib in libqt6widgets6 libcurl4 libhivex0 libssl3; do
+for lib in libqt6widgets6 libcurl4 libhivex0 libssl3 qt6-translations-l10n; do
   [[ "$deps" == *"$lib"* ]] || fail "Depends lacks $lib: $deps"
 done
 

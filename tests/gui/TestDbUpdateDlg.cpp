@@ -62,17 +62,23 @@ private slots:
         scx::ReleaseCheckListDatabase();
     }
 
-    void endsWithTheConnectionMessageWhenTheServerIsAway() {
-        scx::test::TempHome home;
-        scx::CheckListDatabaseFiles databases;
-        scx::test::ScriptedPrompter prompter;
-        CDbUpdateDlg dialog(CDbUpdateDlg::Variant::Agent,
-                            ConfigFor("127.0.0.1:" + std::to_string(scx::test::ClosedLoopbackPort())), databases,
-                            prompter);
-        QCOMPARE(dialog.findChild<QLabel*>("status")->text(), QString("DB UPDATE를 준비 중입니다."));
-        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-        QCOMPARE(prompter.shown, std::vector<std::string>({"인터넷 연결 상태를 확인해 주세요."}));
-        QVERIFY(!scx::platform::FileExists(home.File("windowchecklist.dat")));
+    // No server set is not a network failure: the message says which it is.
+    void endsWithAMessageWhenNoServerIsSetOrItIsAway() {
+        const std::pair<std::string, const char*> cases[] = {
+            {"127.0.0.1:" + std::to_string(scx::test::ClosedLoopbackPort()), "인터넷 연결 상태를 확인해 주세요."},
+            {"", "DB 서버가 설정되지 않았습니다."},
+            {"not a host", "DB 서버가 설정되지 않았습니다."},
+        };
+        for (const auto& [host, message] : cases) {
+            scx::test::TempHome home;
+            scx::CheckListDatabaseFiles databases;
+            scx::test::ScriptedPrompter prompter;
+            CDbUpdateDlg dialog(CDbUpdateDlg::Variant::Agent, ConfigFor(host), databases, prompter);
+            QCOMPARE(dialog.findChild<QLabel*>("status")->text(), QString("DB UPDATE를 준비 중입니다."));
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+            QCOMPARE(prompter.shown, std::vector<std::string>({message}));
+            QVERIFY(!scx::platform::FileExists(home.File("windowchecklist.dat")));
+        }
     }
 };
 

@@ -33,6 +33,7 @@
 #include "hub/shell/ui/ipt_view.h"
 #include "hub/shell/ui/key_state_indicators.h"
 #include "hub/shell/ui/main_frame.h"
+#include "hub/shell/ui/setting_dlg.h"
 #include "hub/shell/ui/sw_input_dlg.h"
 #include "hub/shell/ui/user_dlg.h"
 #include "hub_test_env.h"
@@ -461,6 +462,23 @@ private slots:
         QVERIFY(!view.Document().IsModified());
     }
 
+    // What a new user meets first: "준비" whenever nothing else is said, the current look ticked,
+    // the panes in name order, the 구분 column's codes explained.
+    void theFrameSaysReadyTicksItsLookAndSortsItsPanes() {
+        scx::test::HubHome env;
+        for (const char* name : {"나.ipt", "b.ipt", "가.ipt", "a.ipt"}) scx::test::WriteIptFile(name, {"A/B"});
+        CMainFrame frame;
+        QCOMPARE(frame.statusBar()->currentMessage(), QString("준비"));
+        frame.statusBar()->showMessage("저장 중");
+        frame.statusBar()->clearMessage();  // as a menu's empty status tip does
+        QCOMPARE(frame.statusBar()->currentMessage(), QString("준비"));
+        QVERIFY(frame.Command(scx::hub::ID_LOOK_DEFAULT)->isChecked());
+        QCOMPARE(Column(frame.IptFileView().List(), 0), QStringList({"a.ipt", "b.ipt", "가.ipt", "나.ipt"}));
+        scx::hub::CIptView& view = OpenInFrame(frame, scx::GetCheckOutFolder("IPT") + "a.ipt");
+        const QString legend = view.List().model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY2(legend.contains("0: 패키지") && legend.contains("3: 직접입력"), qPrintable(legend));
+    }
+
     void theSettingsDialogKeepsTheHiddenValuesItRead() {
         scx::test::HubHome env;
         scx::test::WriteBytes(scx::GetSettingFilePath(),
@@ -479,13 +497,51 @@ private slots:
         QCOMPARE(presets.reguForm, 3);
         QCOMPARE(presets.reguOrgan, 7);
         QCOMPARE(presets.regulator, std::string("Kim Lee"));
-        const scx::InspectionOptions options = scx::ReadInspectionOptions(scx::OptionsReader::SettingDialog);
-        QVERIFY(options.isClose && options.packaging && options.straight);
+        const scx::InspectionOptions options = scx::ReadInspectionOptions();
+        QVERIFY(options.isClose && options.packaging);
+        QVERIFY(!options.straight);  // missing, so off in the dialog as in the agent, and saved so
+    }
+
+    // The servers are set where the examiner sets everything else, and a wrong address is refused
+    // before it is stored.
+    void theSettingsDialogStoresTheServersItAccepts() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        QString shownAtStart;
+        bool openAfterWrongAddress = false;
+        scx::test::WhenModal([&](QWidget* d) {
+            auto* checklist = d->findChild<QLineEdit*>("ChecklistHost");
+            auto* notice = d->findChild<QLineEdit*>("NoticeHost");
+            shownAtStart = checklist->text() + notice->text();
+            checklist->setText(" db.example:8080 ");
+            notice->setText("feed host:80");
+            d->findChild<QPushButton*>("save")->click();
+            openAfterWrongAddress = d->isVisible() && d->focusWidget() == notice;
+            notice->setText("[::1]:8081");
+            d->findChild<QPushButton*>("save")->click();
+        });
+        frame.Command(scx::hub::ID_SETTINGS)->trigger();
+        QCOMPARE(shownAtStart, QString());
+        QVERIFY(openAfterWrongAddress);
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({"서버 주소가 올바르지 않습니다. (host 또는 host:port)"}));
+        QCOMPARE(scx::ReadChecklistHost(), std::string("db.example:8080"));
+        QCOMPARE(scx::ReadNoticeHost(), std::string("[::1]:8081"));
+
+        QString shownAgain;
+        scx::test::WhenModal([&](QWidget* d) {
+            shownAgain = d->findChild<QLineEdit*>("ChecklistHost")->text() + " " + d->findChild<QLineEdit*>("NoticeHost")->text();
+            d->findChild<QLineEdit*>("NoticeHost")->clear();  // emptied: no feed
+            d->findChild<QPushButton*>("save")->click();
+        });
+        frame.Command(scx::hub::ID_SETTINGS)->trigger();
+        QCOMPARE(shownAgain, QString("db.example:8080 [::1]:8081"));
+        QCOMPARE(scx::ReadNoticeHost(), std::string());
     }
 
     void deletingRows2And5RemovesExactlyThose() {
         scx::test::HubHome env({Answer::Yes});
         CMainFrame frame;
+        frame.show();
         using scx::test::SwRowText;
         // A hidden row before them: the list's rows are not the table's.
         scx::hub::CIptView& view = OpenInFrame(
@@ -495,11 +551,17 @@ private slots:
                                                       SwRowText("0", "A", "P6")}));
         QCOMPARE(Column(view.List(), 4), QStringList({"P1", "P2", "P3", "P4", "P5", "P6"}));
         QCOMPARE(Column(view.List(), 0), QStringList({"001", "002", "003", "004", "005", "006"}));
+        QCOMPARE(frame.IptFrames()[0]->windowTitle(), QString("pc.ipt"));
         scx::SelectListItem(1, view.List(), true);
         scx::SelectListItem(4, view.List(), true);
-        view.OnDelete();
+        // The Delete key asks as the menu's 삭제 does.
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        view.List().setFocus();
+        QTest::keyClick(&view.List(), Qt::Key_Delete);
         QCOMPARE(env.prompter.shown, std::vector<std::string>({"삭제하시겠습니까?"}));
         QCOMPARE(Column(view.List(), 4), QStringList({"P1", "P3", "P4", "P6"}));
+        QCOMPARE(frame.IptFrames()[0]->windowTitle(), QString("pc.ipt *"));  // unsaved changes
         QCOMPARE(view.Document().File().SwList().GetRowCount(), 5);
         QCOMPARE(view.Document().File().SwList().GetCell(1, "DISP_PRODUCT"), std::string("hidden"));
         QVERIFY(view.Document().IsModified());
@@ -648,7 +710,8 @@ private slots:
     }
 
     // The pictures of the README: the frame with a sample PC's result, the checklist dialog with
-    // results (build/<preset>/test-artifacts/scxhub-ipt.png, scxhub-checklist.png).
+    // results, the settings (build/<preset>/test-artifacts/scxhub-ipt.png, scxhub-checklist.png,
+    // scxhub-settings.png).
     void screenshots() {
         scx::test::HubHome env;
         WriteSampleDatabase();
@@ -666,6 +729,11 @@ private slots:
         checklist.findChild<QPushButton*>("search")->click();
         scx::SelectListItem(1, checklist.ResultList(), true);
         QVERIFY(!scx::test::GrabToPng(checklist, "scxhub-checklist").isEmpty());
+
+        scx::WriteChecklistHost("db.example:8080");
+        scx::hub::CSettingDlg settings(&frame);
+        settings.show();
+        QVERIFY(!scx::test::GrabToPng(settings, "scxhub-settings").isEmpty());
     }
 };
 

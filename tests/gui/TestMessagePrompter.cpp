@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "widgets/korean_ui.h"
 #include "widgets/message_prompter.h"
 #include "tests/support/gui/window_grab.h"
 
@@ -64,6 +67,28 @@ private slots:
             (prompter.*show)("검색이 완료되었습니다.");
             QCOMPARE(seen, icon);
         }
+    }
+
+    // Qt's own windows speak Korean, and a box is titled with the program's Korean name.
+    void qtsOwnTextsAreKorean() {
+        QVERIFY(scx::SetUpKoreanApplication(*qApp, "스크루티넥스2017 Lite"));
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList labels;
+        for (QLabel* label : chooser.findChildren<QLabel*>()) labels << label->text();
+        QVERIFY2(labels.contains("파일 이름(&N):"), qPrintable(labels.join(" | ")));
+        QMessageBox box(QMessageBox::Information, QString(), "x", QMessageBox::Save | QMessageBox::Discard);
+        QCOMPARE(box.button(QMessageBox::Save)->text(), QString("저장"));
+
+        scx::CMessagePrompter prompter;
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            title = shown->windowTitle();
+            qobject_cast<QMessageBox*>(shown)->button(QMessageBox::Ok)->click();
+        });
+        prompter.ShowMessage("x");
+        QCOMPARE(title, QString("스크루티넥스2017 Lite"));
     }
 };
 

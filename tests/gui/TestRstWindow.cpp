@@ -357,7 +357,7 @@ private slots:
         presets.area = 9;
         presets.reguOrgan = 1;
         presets.regulator = "김점검";
-        QVERIFY(scx::WriteSettingDialogValues(scx::InspectionOptions{}, presets));
+        QVERIFY(scx::WriteSettingDialogValues(scx::InspectionOptions{}, presets, {}));
         CMainFrame frame;
         frame.show();
         QStringList entries;
@@ -373,7 +373,7 @@ private slots:
         scx::hub::CRstDoc& doc = view.Document();
         QVERIFY(doc.IsModified());
         QCOMPARE(doc.File().Header().GetCell(0, "ScrutinexVer"), std::string("2"));
-        QCOMPARE(frame.RstFrames()[0]->windowTitle(), QString("새 RST 문서"));
+        QCOMPARE(frame.RstFrames()[0]->windowTitle(), QString("새 RST 문서 *"));  // never saved
         QVERIFY(frame.Command(scx::hub::ID_FILE_PRINT)->isEnabled());
 
         // The presets and today; the organ is hidden but kept.

@@ -103,15 +103,15 @@ private slots:
             dlg.show();
             QTRY_COMPARE(f.prompter.shown.size(), size_t(1));
             QCOMPARE(f.prompter.shown[0], std::string("인터넷 연결 상태를 확인해 주세요."));
-            QTRY_COMPARE(scx::ReadLatestUpdateDate(), scx::TodayText());
-            QCOMPARE(scx::ReadUpdateFlag(), std::string("N"));
+            // The update did not happen: nothing records it as done.
+            QCOMPARE(scx::ReadLatestUpdateDate(), std::string());
+            QCOMPARE(scx::ReadUpdateFlag(), std::string());
             QCOMPARE(dlg.windowTitle(), QString("스크루티넥스2017 Lite"));
             QVERIFY(dlg.findChild<QLabel*>("target")->text().contains(QString::fromStdString(f.targetName)));
         }
         CScrutinexAgentDlg again(f.Target(), f.prompter, f.shell);
         again.show();
-        QTest::qWait(100);
-        QCOMPARE(f.prompter.shown.size(), size_t(1));  // no second check on the same day
+        QTRY_COMPARE(f.prompter.shown.size(), size_t(2));  // still due, so tried again
     }
 
     void straightShowsTheUserDialogAtOnce() {

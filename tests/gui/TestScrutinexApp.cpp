@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 #include "hub/shell/page_setup.h"
+#include "hub/shell/ui/ipt_frame.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/scrutinex_app.h"
 #include "hub/shell/ui/ver_check_dlg.h"
@@ -39,6 +41,31 @@ private slots:
         first.ExitInstance();
         CScrutinexApp third;
         QVERIFY(third.InitInstance({false}));
+    }
+
+    // `scxhub FILE...` opens them as File-Open does; a second start hands its files to the first,
+    // named from where the second was started.
+    void filesNamedAtStartOpenAndASecondStartHandsItsFilesOver() {
+        scx::test::HubHome env;
+        const std::string first = scx::test::WriteIptFile("a.ipt", {"A/B"});
+        scx::test::WriteIptFile("b.ipt", {"A/C"});
+        scx::test::WriteIptFile("c.ipt", {"A/D"});
+        CScrutinexApp running;
+        QVERIFY(running.InitInstance({false, 0, {QString::fromStdString(first)}}));
+        QCOMPARE(running.MainFrame()->IptFrames().size(), 1);
+
+        const QString startedIn = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(scx::GetCheckOutFolder("IPT")));
+        CScrutinexApp second;
+        const bool secondRuns = second.InitInstance({false, 0, {"b.ipt", "c.ipt"}});
+        QDir::setCurrent(startedIn);
+        QVERIFY(!secondRuns);
+        QVERIFY(second.HandedOff());
+        QVERIFY(env.prompter.shown.empty());  // not "이미 실행되고 있습니다."
+        QTRY_COMPARE(running.MainFrame()->IptFrames().size(), 3);
+        QStringList titles;
+        for (auto* frame : running.MainFrame()->IptFrames()) titles << frame->windowTitle();
+        QCOMPARE(titles, QStringList({"a.ipt", "b.ipt", "c.ipt"}));
     }
 
     void propertyIniMarginsGoToThePageSetupAndComeBackAtExit() {

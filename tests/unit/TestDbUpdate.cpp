@@ -261,6 +261,7 @@ TEST_F(DbUpdateTest, DailyCheckFollowsUpdateFlagAndDate) {
             RecordingObserver observer;
             EXPECT_TRUE(RunWorker(observer).AllReplaced());
             ++runs;
+            return true;
         };
         EXPECT_EQ(RunDailyUpdateCheck("2026-12-11", update), c.updates);
         EXPECT_EQ(runs, c.updates ? 1 : 0);
@@ -275,4 +276,16 @@ TEST_F(DbUpdateTest, DailyCheckFollowsUpdateFlagAndDate) {
         for (auto name : kNames) std::remove(Local(name).c_str());
         ReleaseCheckListDatabase();
     }
+}
+
+TEST_F(DbUpdateTest, AFailedOneTimeUpdateIsTriedAgainAtTheNextStart) {
+    WriteLatestUpdateDate("2026-12-10");
+    int runs = 0;
+    EXPECT_TRUE(RunDailyUpdateCheck("2026-12-11", [&] { ++runs; return false; }));  // no server set
+    EXPECT_EQ(ReadUpdateFlag(), "");
+    EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-10");
+    EXPECT_TRUE(RunDailyUpdateCheck("2026-12-11", [&] { ++runs; return true; }));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(ReadUpdateFlag(), "N");
+    EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-11");
 }

@@ -65,10 +65,8 @@ TEST(ProfileFile, FailedWriteLeavesTheFile) {
 
 TEST(ScxSetting, DefaultsWithoutTheFile) {
     test::TempHome home;
-    InspectionOptions agent = ReadInspectionOptions(OptionsReader::Agent);
-    InspectionOptions dialog = ReadInspectionOptions(OptionsReader::SettingDialog);
-    EXPECT_FALSE(agent.straight);
-    EXPECT_TRUE(dialog.straight);
+    InspectionOptions agent = ReadInspectionOptions();
+    EXPECT_FALSE(agent.straight);  // the agent waits for 점검 시작, and the dialog shows it so
     EXPECT_TRUE(agent.isExist);
     EXPECT_FALSE(agent.hashCompare);
     EXPECT_TRUE(agent.monitoringLog);
@@ -82,16 +80,19 @@ TEST(ScxSetting, DefaultsWithoutTheFile) {
 
 TEST(ScxSetting, DialogSaveIsReadBackByEveryReader) {
     test::TempHome home;
-    InspectionOptions options = ReadInspectionOptions(OptionsReader::SettingDialog);
+    InspectionOptions options = ReadInspectionOptions();
+    options.straight = true;
     ResultPresets presets = ReadResultPresets(PresetsReader::SettingDialog);
     presets.regulator = "  김 감사  ";
-    ASSERT_TRUE(WriteSettingDialogValues(options, presets));
-    EXPECT_TRUE(ReadInspectionOptions(OptionsReader::Agent).straight);
+    ASSERT_TRUE(WriteSettingDialogValues(options, presets, {"db.example:8080", ""}));
+    EXPECT_TRUE(ReadInspectionOptions().straight);
+    EXPECT_EQ(ReadChecklistHost(), "db.example:8080");
+    EXPECT_EQ(ReadNoticeHost(), "");
     EXPECT_EQ(ReadResultPresets(PresetsReader::BaseInfoForm).reguOrgan, 0);
     EXPECT_EQ(ReadResultPresets(PresetsReader::BaseInfoForm).regulator, "김 감사");
 
     WriteIni("[Setting]\r\nIsDetail=2\r\nLatestUpdateDate=2026-12-11-and-far-too-long\r\n");
-    EXPECT_TRUE(ReadInspectionOptions(OptionsReader::Agent).isDetail);
+    EXPECT_TRUE(ReadInspectionOptions().isDetail);
     EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-11-and-far-to");
 }
 

@@ -27,6 +27,8 @@ class DocumentState : public QObject {
 public:
     bool IsModified() const { return modified_; }
     void SetModified(bool modified);
+    // `title` as the document's window shows it: marked " *" while there are unsaved changes.
+    QString MarkedTitle(const QString& title) const { return modified_ ? title + " *" : title; }
 
 signals:
     void modifiedChanged(bool modified);

@@ -32,12 +32,15 @@ CFileView::CFileView(FilePaneKind kind, CMainFrame& frame, QWidget* parent)
     open_ = new QAction("열기", this);
     connect(open_, &QAction::triggered, this, &CFileView::OnOpen);
     delete_ = new QAction("삭제", this);
+    delete_->setShortcut(QKeySequence::Delete);
+    delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(delete_, &QAction::triggered, this, &CFileView::OnDelete);
     aggregate_ = new QAction("취합", this);
     connect(aggregate_, &QAction::triggered, this, [this] {
         if (aggregate) aggregate(SelectedNames());
     });
     addAction(refresh_);  // F5 while the pane has the focus
+    addAction(delete_);   // Delete likewise
     auto* selectAll = new QAction(this);
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -48,6 +51,9 @@ CFileView::CFileView(FilePaneKind kind, CMainFrame& frame, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
     OnRefresh();
+    // The commands follow the selection, so their keys work without the menu having been open.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CFileView::UpdateCommands);
+    UpdateCommands();
 }
 
 QStringList CFileView::SelectedNames() const {

@@ -18,7 +18,7 @@ CIptFrame::CIptFrame(std::unique_ptr<CIptDoc> doc, CMainFrame& frame) : doc_(std
 
 CIptFrame::~CIptFrame() = default;
 
-void CIptFrame::UpdateTitle() { setWindowTitle(doc_->Title()); }
+void CIptFrame::UpdateTitle() { setWindowTitle(doc_->MarkedTitle(doc_->Title())); }
 
 void CIptFrame::closeEvent(QCloseEvent* event) {
     if (!doc_->CanClose()) {

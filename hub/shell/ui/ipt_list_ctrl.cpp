@@ -26,6 +26,7 @@ constexpr Column kColumns[kIptListColumns] = {
 
 CIptListCtrl::CIptListCtrl(QWidget* parent) : CDragSourceList(parent) {
     for (int i = 0; i < kIptListColumns; ++i) InsertColumn(i, kColumns[i].caption, kColumns[i].width, kColumns[i].alignment);
+    SetColumnToolTip(1, QString::fromUtf8(kGubunLegend.data(), static_cast<qsizetype>(kGubunLegend.size())));
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     viewport()->setAcceptDrops(true);

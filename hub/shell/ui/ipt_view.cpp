@@ -1,5 +1,6 @@
 #include "hub/shell/ui/ipt_view.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -36,6 +37,14 @@ CIptView::CIptView(CIptDoc& doc, CMainFrame& frame, QWidget* parent)
     connect(list_, &QWidget::customContextMenuRequested, this, &CIptView::ShowPopup);
     list_->dropHandler = [this](const QMimeData& data) { OnDrop(data); };
     list_->dragData = [this] { return DragData(); };
+    // Delete asks as the menu's 삭제 does; with nothing selected the menu offers nothing either.
+    auto* deleteKey = new QAction(list_);
+    deleteKey->setShortcut(QKeySequence::Delete);
+    deleteKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QAction::triggered, this, [this] {
+        if (!list_->SelectedRows().isEmpty()) OnDelete();
+    });
+    list_->addAction(deleteKey);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(userButton);

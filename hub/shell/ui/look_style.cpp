@@ -28,8 +28,13 @@ QPalette PaletteFor(const LookColours& c) {
     const QColor frameText = c.darkFrame ? QColor(Qt::white) : QColor(Qt::black);
     p.setColor(QPalette::WindowText, frameText);
     p.setColor(QPalette::ButtonText, frameText);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, c.darkFrame ? QColor("#a0a4a8") : QColor("#808080"));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, c.darkFrame ? QColor("#a0a4a8") : QColor("#808080"));
+    // Every text role menus, tool buttons, lists and buttons draw with gets its disabled colour, or a
+    // command that cannot run looks like one that can.
+    const QColor frameGrey = c.darkFrame ? QColor("#a0a4a8") : QColor("#808080");
+    p.setColor(QPalette::Disabled, QPalette::WindowText, frameGrey);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, frameGrey);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor("#808080"));
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor("#c0c0c0"));
     return p;
 }
 
@@ -62,7 +67,14 @@ const std::vector<LookEntry>& LookEntries() {
 
 void ApplyLook(int id) {
     QApplication::setStyle(QStyleFactory::create(id == 205 ? "Windows" : "Fusion"));
-    QApplication::setPalette(PaletteFor(ColoursFor(id)));
+    const QPalette palette = PaletteFor(ColoursFor(id));
+    QApplication::setPalette(palette);
+    // Menus are drawn on the white base, but their tick marks in the button text colour: a dark
+    // look's white would tick invisibly.
+    QPalette menus = palette;
+    menus.setColor(QPalette::Active, QPalette::ButtonText, palette.color(QPalette::Active, QPalette::Text));
+    menus.setColor(QPalette::Inactive, QPalette::ButtonText, palette.color(QPalette::Inactive, QPalette::Text));
+    QApplication::setPalette(menus, "QMenu");
 }
 
 int ReadApplicationLook(int fallback) {

@@ -59,7 +59,11 @@ CMainFrame::CMainFrame() : mdi_(new QMdiArea) {
     BuildMenus();
     BuildToolBar();
     BuildPanes();
-    statusBar()->showMessage("준비");
+    // A menu's status tip or a finished message clears the line; it says "준비" again then.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->showMessage(kReadyText);
+    });
+    statusBar()->showMessage(kReadyText);
     new CKeyStateIndicators(*statusBar());
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuState(); });
     look_ = ReadApplicationLook(ID_LOOK_DEFAULT);

@@ -47,6 +47,7 @@ enum CommandId : int {
 QString FileIdentity(const QString& path);
 
 inline constexpr const char* kFrameTitle = "스크루티넥스2017 - 취합용(Lite)";
+inline constexpr const char* kReadyText = "준비";
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT

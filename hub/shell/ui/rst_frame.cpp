@@ -26,7 +26,7 @@ CRstFrame::~CRstFrame() {
     delete widget();
 }
 
-void CRstFrame::UpdateTitle() { setWindowTitle(doc_->Title()); }
+void CRstFrame::UpdateTitle() { setWindowTitle(doc_->MarkedTitle(doc_->Title())); }
 
 void CRstFrame::closeEvent(QCloseEvent* event) {
     if (!doc_->CanClose()) {

@@ -1,8 +1,10 @@
 #pragma once
 // The workstation program: start-up (one instance per user, the data folders, the start-up
-// picture, the main frame, the page setup taken from property.ini) and exit (the page setup put
-// back).
+// picture, the main frame, the page setup taken from property.ini, the files named on the command
+// line) and exit (the page setup put back). A second start hands its files to the running
+// instance, which opens them.
 
+#include <QStringList>
 #include <memory>
 
 #include "hub/shell/page_setup.h"
@@ -11,6 +13,7 @@
 namespace scx::hub {
 
 class CMainFrame;
+class FileHandOff;
 
 class CScrutinexApp {
 public:
@@ -20,9 +23,13 @@ public:
     struct Options {
         bool showSplash = true;
         int splashMs = 2000;
+        QStringList files{};  // opened as File-Open opens them
     };
-    // False when start-up ends early (another instance: "이미 실행되고 있습니다." is shown).
+    // False when start-up ends early: another instance runs, and has been handed the files, or
+    // without files "이미 실행되고 있습니다." is shown.
     bool InitInstance(const Options& options);
+    // The files went to the instance already running.
+    bool HandedOff() const { return handedOff_; }
     // Puts the page setup back; the frame is gone afterwards.
     void ExitInstance();
 
@@ -31,6 +38,8 @@ public:
 private:
     std::unique_ptr<SingleInstanceLock> lock_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<FileHandOff> handOff_;
+    bool handedOff_ = false;
     PageSetupValues savedPageSetup_;
     bool pageSetupSaved_ = false;
 };

@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/prompter.h"
+#include "hub/shell/ui/hub_desktop.h"
+
 namespace scx::hub {
 
 CSettingDlg::CSettingDlg(QWidget* parent)
     : QDialog(parent), presets_(ReadResultPresets(PresetsReader::SettingDialog)) {
     setWindowTitle("환경설정");
-    const InspectionOptions options = ReadInspectionOptions(OptionsReader::SettingDialog);
+    const InspectionOptions options = ReadInspectionOptions();
 
     auto* optionsGroup = new QGroupBox("점검 옵션");
     auto* optionsLayout = new QVBoxLayout(optionsGroup);
@@ -55,6 +58,13 @@ CSettingDlg::CSettingDlg(QWidget* parent)
     baseLayout->addRow("단속자 :", regulator_);
     baseInfo_->setVisible(false);
 
+    checklistHost_ = AddHost("ChecklistHost", ReadChecklistHost());
+    noticeHost_ = AddHost("NoticeHost", ReadNoticeHost());
+    auto* servers = new QGroupBox("서버");
+    auto* serverLayout = new QFormLayout(servers);
+    serverLayout->addRow("DB 서버 :", checklistHost_);
+    serverLayout->addRow("공지사항 서버 :", noticeHost_);
+
     auto* save = new QPushButton("저 장");
     save->setObjectName("save");
     save->setDefault(true);
@@ -69,6 +79,7 @@ CSettingDlg::CSettingDlg(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(optionsGroup);
     layout->addWidget(baseInfo_);
+    layout->addWidget(servers);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -80,6 +91,13 @@ QCheckBox* CSettingDlg::AddCheck(const char* name, const QString& caption, bool 
     return box;
 }
 
+QLineEdit* CSettingDlg::AddHost(const char* name, const std::string& host) {
+    auto* edit = new QLineEdit(QString::fromStdString(host), this);
+    edit->setObjectName(name);
+    edit->setPlaceholderText("host 또는 host:port");
+    return edit;
+}
+
 QComboBox* CSettingDlg::AddList(const char* name, const QStringList& entries, int index) {
     auto* list = new QComboBox(this);
     list->setObjectName(name);
@@ -89,6 +107,16 @@ QComboBox* CSettingDlg::AddList(const char* name, const QStringList& entries, in
 }
 
 void CSettingDlg::accept() {
+    // An address no update or feed could use is refused here, not found out at the next start.
+    ServerHosts servers;
+    for (auto [edit, host] : {std::pair{checklistHost_, &servers.checklist}, std::pair{noticeHost_, &servers.notice}}) {
+        *host = edit->text().trimmed().toStdString();
+        if (host->empty() || ParseServerAddress(*host)) continue;
+        HubPrompter().ShowMessage("서버 주소가 올바르지 않습니다. (host 또는 host:port)");
+        edit->setFocus();
+        edit->selectAll();
+        return;
+    }
     InspectionOptions options;
     options.isDetail = isDetail_->isChecked();
     options.isClose = isClose_->isChecked();
@@ -101,7 +129,7 @@ void CSettingDlg::accept() {
     options.monitoringLog = monitoringLog_->isChecked();
     // The group is hidden: its lists cannot show an index out of their range, which the
     // values read may hold, so those go back as read.
-    WriteSettingDialogValues(options, presets_);
+    WriteSettingDialogValues(options, presets_, servers);
     QDialog::accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// "환경설정": the agent's inspection options of ScxSetting.ini. The font options and the group
+// "환경설정": the agent's inspection options of ScxSetting.ini and the addresses of the database
+// and notice servers (host or host:port, checked before the save). The font options and the group
 // "점검결과 기본 정보" (the presets of new results) are hidden, but keep the values read and are
 // written back unchanged.
 
@@ -25,6 +26,7 @@ public slots:
 
 private:
     QCheckBox* AddCheck(const char* name, const QString& caption, bool on);
+    QLineEdit* AddHost(const char* name, const std::string& host);
     QComboBox* AddList(const char* name, const QStringList& entries, int index);
 
     QCheckBox* isDetail_;
@@ -41,6 +43,8 @@ private:
     QComboBox* reguOrgan_;
     QLineEdit* regulator_;
     QGroupBox* baseInfo_;
+    QLineEdit* checklistHost_;
+    QLineEdit* noticeHost_;
     ResultPresets presets_;  // as read: the hidden group writes them back unchanged
 };
 
