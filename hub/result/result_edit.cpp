@@ -20,7 +20,7 @@ std::string OrMissing(std::string_view text) { return text.empty() ? std::string
 
 int AddRecord(CFileRST& result, const std::string& pcId, const std::string& swId, std::string_view exeFile,
               std::string_view path = kMissing) {
-    return result.PcHistory().AddRow(Row{pcId, swId, OrMissing(exeFile), OrMissing(path),
+    return result.PcHistory().AddRow(RowValues{pcId, swId, OrMissing(exeFile), OrMissing(path),
                                          std::string(kMissing), std::string(kMissing), std::string(kMissing)});
 }
 
@@ -30,7 +30,7 @@ int AddSoftwareRow(CFileRST& result, const std::string& gubun, const std::string
     const long long id = result.SwList().NextId();
     if (id < 0) return -1;
     const std::string none(kMissing);
-    return result.SwList().AddRow(Row{std::to_string(id), gubun, dbId, company, product, price, "1",
+    return result.SwList().AddRow(RowValues{std::to_string(id), gubun, dbId, company, product, price, "1",
                                       os ? std::string("OS") : none, swType, none, none, none, "0"});
 }
 
@@ -207,7 +207,7 @@ int PasteInstallRecords(CFileRST& result, int pcRow, const std::vector<CopiedIns
         const int softwareRow = FindSoftwareByName(result, copied[2], copied[3]);
         if (softwareRow < 0) continue;
         // 실행파일명, 파일경로, 최종사용일 (CREATE_DATE), 제품시리얼, 설치일 (INSTALL_DATE).
-        const Row record{pcId, (*result.SwList().GetRow(softwareRow))[kSwId], OrMissing(copied[4]), OrMissing(copied[5]),
+        const RowValues record{pcId, (*result.SwList().GetRow(softwareRow))[kSwId], OrMissing(copied[4]), OrMissing(copied[5]),
                          OrMissing(copied[7]), OrMissing(copied[8]), OrMissing(copied[6])};
         if (result.PcHistory().AddRow(record) < 0) return -1;
         RaiseInstallCount(result, softwareRow, 1);
@@ -219,7 +219,7 @@ int PasteInstallRecords(CFileRST& result, int pcRow, const std::vector<CopiedIns
 int AddPc(CFileRST& result, IptUserInfo info) {
     const long long id = result.UserInfo().NextId();
     if (id < 0) return -1;
-    return result.UserInfo().AddRow(Row{std::to_string(id), OrMissing(info.groupName),
+    return result.UserInfo().AddRow(RowValues{std::to_string(id), OrMissing(info.groupName),
                                         OrMissing(info.pcName), OrMissing(info.userName),
                                         std::string(kMissing), std::string(kMissing),
                                         info.pcKind == 1 ? "1" : "0", std::string(kMissing)});
