@@ -29,6 +29,7 @@
 #include "hub/shell/ui/about_dlg.h"
 #include "hub/shell/ui/about_scrutinex_dlg.h"
 #include "hub/shell/ui/checklist_dlg.h"
+#include "hub/shell/ui/document_windows.h"
 #include "hub/shell/ui/file_view.h"
 #include "hub/shell/ui/hub_icon.h"
 #include "hub/shell/ui/hub_desktop.h"
@@ -414,14 +415,13 @@ QString FileIdentity(const QString& path) {
 }
 
 CIptFrame* CMainFrame::DocumentWindowOf(const QString& path, const CIptDoc* except) const {
-    const QString wanted = FileIdentity(path);
-    for (CIptFrame* frame : IptFrames()) {
-        // A closed window waits for its deletion hidden; its document is gone.
-        if (frame->isHidden() || &frame->Document() == except) continue;
-        const std::string& loaded = frame->Document().File().GetPath();
-        if (!loaded.empty() && FileIdentity(QString::fromStdString(loaded)) == wanted) return frame;
-    }
-    return nullptr;
+    return FindWindowOfFile<CIptFrame>(*mdi_, path, except);
+}
+
+QMdiSubWindow* CMainFrame::BringForward(QMdiSubWindow* window) {
+    if (window->isMinimized()) window->showNormal();
+    mdi_->setActiveSubWindow(window);
+    return window;
 }
 
 QMdiSubWindow* CMainFrame::OpenDocumentFile(const QString& path) {
@@ -431,45 +431,27 @@ QMdiSubWindow* CMainFrame::OpenDocumentFile(const QString& path) {
     if (type->kind == DocumentKind::Tls) return OpenTotalList(path);
     // Loading it again would give two documents of one file, and the last save would undo the
     // other's edits.
-    if (CIptFrame* open = DocumentWindowOf(path)) {
-        if (open->isMinimized()) open->showNormal();
-        mdi_->setActiveSubWindow(open);
-        return open;
-    }
+    if (CIptFrame* open = DocumentWindowOf(path)) return BringForward(open);
     auto doc = std::make_unique<CIptDoc>(*this);
     if (!doc->OnOpenDocument(path)) return nullptr;
     return AddDocumentWindow(new CIptFrame(std::move(doc), *this));
 }
 
 CTlsFrame* CMainFrame::TotalListWindowOf(const QString& path) const {
-    const QString wanted = FileIdentity(path);
-    for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        auto* frame = qobject_cast<CTlsFrame*>(window);
-        if (frame && !frame->isHidden() &&
-            FileIdentity(QString::fromStdString(frame->Document().File().GetPath())) == wanted)
-            return frame;
-    }
-    return nullptr;
+    return FindWindowOfFile<CTlsFrame>(*mdi_, path);
 }
 
 QMdiSubWindow* CMainFrame::OpenTotalList(const QString& path) {
     // The document holds its file: a second load of it would be refused.
-    if (CTlsFrame* open = TotalListWindowOf(path)) {
-        if (open->isMinimized()) open->showNormal();
-        mdi_->setActiveSubWindow(open);
-        return open;
-    }
+    if (CTlsFrame* open = TotalListWindowOf(path)) return BringForward(open);
     auto doc = std::make_unique<CTlsDoc>();
     if (!doc->OnOpenDocument(path)) return nullptr;
     return AddDocumentWindow(new CTlsFrame(std::move(doc), *this));
 }
 
 void CMainFrame::ReopenDocument(CIptDoc& doc, const QString& path) {
-    for (CIptFrame* frame : IptFrames()) {
-        if (&frame->Document() != &doc) continue;
-        frame->close();  // not modified after the save: no prompt; deleted later
-        break;
-    }
+    // Not modified after the save: closes without a prompt; deleted later.
+    if (CIptFrame* frame = FindWindowOfDocument<CIptFrame>(*mdi_, &doc)) frame->close();
     OpenDocumentFile(path);
 }
 

@@ -43,9 +43,6 @@ enum CommandId : int {
     ID_LOOK_FIRST = 205, ID_LOOK_LAST = 219, ID_LOOK_DEFAULT = 216,
 };
 
-// One text per file, whatever way the path is written (relative, "..", links).
-QString FileIdentity(const QString& path);
-
 inline constexpr const char* kFrameTitle = "스크루티넥스2017 - 취합용(Lite)";
 inline constexpr const char* kReadyText = "준비";
 
@@ -124,6 +121,8 @@ private:
     void BuildPanes();
     void UpdateMenuState();
     QMdiSubWindow* AddDocumentWindow(QMdiSubWindow* window);
+    // A file's window that is already open, brought forward instead of loading the file twice.
+    QMdiSubWindow* BringForward(QMdiSubWindow* window);
     void NewIptDocument();
     void NewRstDocument();
     QMdiSubWindow* OpenRstFile(const QString& path);

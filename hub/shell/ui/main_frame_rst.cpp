@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "core/docs/file_rst.h"
+#include "hub/shell/ui/document_windows.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/rst_doc.h"
 #include "hub/shell/ui/rst_frame.h"
@@ -28,11 +29,7 @@ void CMainFrame::NewRstDocument() { OpenNewResult(nullptr); }
 QMdiSubWindow* CMainFrame::OpenRstFile(const QString& path) {
     // Loading it again would give two documents of one file, and the last save would undo the
     // other's edits.
-    if (CRstFrame* open = RstDocumentWindowOf(path)) {
-        if (open->isMinimized()) open->showNormal();
-        mdi_->setActiveSubWindow(open);
-        return open;
-    }
+    if (CRstFrame* open = RstDocumentWindowOf(path)) return BringForward(open);
     auto doc = std::make_unique<CRstDoc>(*this);
     if (!doc->OnOpenDocument(path)) return nullptr;
     return AddRstWindow(std::move(doc));
@@ -58,22 +55,12 @@ CRstDoc* CMainFrame::ActiveRstDocument() const {
 }
 
 CRstFrame* CMainFrame::RstDocumentWindowOf(const QString& path, const CRstDoc* except) const {
-    const QString wanted = FileIdentity(path);
-    for (CRstFrame* frame : RstFrames()) {
-        // A closed window waits for its deletion hidden; its document is gone.
-        if (frame->isHidden() || &frame->Document() == except) continue;
-        const std::string& loaded = frame->Document().File().GetPath();
-        if (!loaded.empty() && FileIdentity(QString::fromStdString(loaded)) == wanted) return frame;
-    }
-    return nullptr;
+    return FindWindowOfFile<CRstFrame>(*mdi_, path, except);
 }
 
 void CMainFrame::ReopenRstDocument(CRstDoc& doc, const QString& path) {
-    for (CRstFrame* frame : RstFrames()) {
-        if (&frame->Document() != &doc) continue;
-        frame->close();  // not modified after the save: no prompt; deleted later
-        break;
-    }
+    // Not modified after the save: closes without a prompt; deleted later.
+    if (CRstFrame* frame = FindWindowOfDocument<CRstFrame>(*mdi_, &doc)) frame->close();
     OpenDocumentFile(path);
 }
 
