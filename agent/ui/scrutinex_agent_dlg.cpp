@@ -40,6 +40,9 @@ CImageButton* TitleButton(const char* name, const char* image, const char* tip, 
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     button->SetPressedByEnter(false);  // a stray Enter never hides or ends the window
+    // Tab reaches it, a click does not leave the keyboard on it: the window would come back from
+    // a dialog (or from the taskbar) with the focus on its title bar.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -224,6 +227,9 @@ void CScrutinexAgentDlg::BuildWindow() {
 
     // F1 and Alt+F1 cancel a running scan wherever the focus is in this window.
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && !IsTitleButton(now)) bodyFocus_ = now;
+    });
 }
 
 void CScrutinexAgentDlg::BuildMenus() {
@@ -293,6 +299,28 @@ bool CScrutinexAgentDlg::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CScrutinexAgentDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // Coming back from a modal dialog, a menu's command or another program: the keyboard's place
+    // is in the window's body, never on a title button (Qt would restore one that had it).
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && IsTitleButton(focusWidget()))
+        FocusBody(bodyFocus_);
+}
+
+bool CScrutinexAgentDlg::IsTitleButton(const QWidget* widget) const {
+    return widget && (widget == gear_ || widget == minimise_ || widget == titleClose_);
+}
+
+void CScrutinexAgentDlg::FocusBody(QWidget* preferred) {
+    auto usable = [this](QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(this) && !IsTitleButton(w); };
+    for (QWidget* w : {preferred, static_cast<QWidget*>(start_), static_cast<QWidget*>(list_)})
+        if (usable(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            bodyFocus_ = w;  // an inactive window's focus changes tell no one
+            return;
+        }
 }
 
 void CScrutinexAgentDlg::OnCancelKey() {

@@ -65,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
@@ -85,7 +86,9 @@ private:
     void OnScanReport(const scan::ScanReport& report);
     void AppendRow(const std::vector<std::string>& cells);
     void EnableControls(bool idle);
-    void RestoreFocus();
+    bool IsTitleButton(const QWidget* widget) const;
+    // The focus to `preferred`, else to the start button, else to the list: never a title button.
+    void FocusBody(QWidget* preferred);
     void Complete(bool saveFailed);
     void EndScanThread();
 
@@ -123,6 +126,7 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<CRSSDlg> notice_;
     QPointer<QWidget> focusBeforeScan_;
+    QPointer<QWidget> bodyFocus_;  // the last control outside the title bar that had the focus
 };
 
 }  // namespace scx::agent

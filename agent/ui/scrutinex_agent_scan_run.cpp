@@ -82,22 +82,20 @@ void CScrutinexAgentDlg::EndScanThread() {
 
 void CScrutinexAgentDlg::EnableControls(bool idle) {
     // The keyboard's place comes back to where it was before the scan took the buttons away.
-    if (!idle) focusBeforeScan_ = focusWidget();
+    if (!idle) {
+        focusBeforeScan_ = focusWidget();
+        // Moved before the buttons go: Qt would pass a disabled button's focus along the chain,
+        // past the disabled ones, to the title bar.
+        list_->setFocus();
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{fontOnly_, start_, gear_, close_, save_}) w->setEnabled(idle);
     detail_->setEnabled(idle && !options_.isFontOnly);
     font_->setEnabled(idle && !options_.isFontOnly);
     cancelHint_->setVisible(!idle);  // 닫기 and × do nothing meanwhile: say what does
-    if (idle)
-        RestoreFocus();
-    else
-        list_->setFocus();  // not a title button, where a stray Enter would hide the window
-}
-
-void CScrutinexAgentDlg::RestoreFocus() {
-    // Never a title button, where a stray Enter would hide the window.
-    auto usable = [this](QWidget* w) { return w && w->isEnabled() && w != minimise_ && w != titleClose_; };
-    (usable(focusBeforeScan_) ? focusBeforeScan_.data() : start_)->setFocus();
-    focusBeforeScan_ = nullptr;
+    if (idle) {
+        FocusBody(focusBeforeScan_);
+        focusBeforeScan_ = nullptr;
+    }
 }
 
 void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
@@ -202,8 +200,8 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
     if (result_) scan::CompleteInspection(*result_, resultPath_, options_.packaging && !failed, chooser);
     LoadResultIntoList(resultPath_);
     ReleaseCheckListFile(CheckListFile::User);
-    if (!scanRunning_ && (!focusWidget() || focusWidget() == minimise_ || focusWidget() == titleClose_))
-        RestoreFocus();  // the boxes of completion may have left it on the title bar
+    if (!scanRunning_ && (!focusWidget() || IsTitleButton(focusWidget())))
+        FocusBody(bodyFocus_);  // the boxes of completion may have left it on the title bar
 }
 
 bool CScrutinexAgentDlg::LoadResultIntoList(const std::string& path) {

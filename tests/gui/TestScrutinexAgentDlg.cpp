@@ -15,6 +15,7 @@
 #include "agent/app/result_list.h"
 #include "agent/app/single_instance.h"
 #include "agent/scrutinex_agent_app.h"
+#include "agent/ui/about_dlg.h"
 #include "agent/ui/drag_area.h"
 #include "agent/ui/image_button.h"
 #include "agent/ui/rss_dlg.h"
@@ -180,6 +181,7 @@ private slots:
         hold.Release();
         QTRY_COMPARE_WITH_TIMEOUT(Status(dlg), QString("점검 완료!"), 20000);
         QTRY_VERIFY(!dlg.ScanRunning());
+        QTRY_COMPARE(dlg.focusWidget(), Button(dlg, "start"));  // after the mouse's answer too
         QCOMPARE(offered, QStringList({"Acme Office 2019(Standard)", "Acme Office 2019(Professional)", "애크미 시트 2019"}));  // the part row found last
 
         const std::string path = scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt";
@@ -416,6 +418,35 @@ private slots:
         QTRY_VERIFY(dlg.GearMenu().isVisible());
         dlg.GearMenu().close();
         QVERIFY(dlg.isVisible());  // Enter and Esc of the window still close nothing
+    }
+
+    // However the keyboard reached a title button, a modal dialog answered with the mouse hands the
+    // window back with the focus in its body, where one Enter cannot minimise or end it; a click on
+    // a title button leaves the keyboard where it was.
+    void titleButtonsAreNeverTheFocusAfterADialog() {
+        AgentFixture f;
+        CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        for (const char* title : {"gear", "minimise", "titleClose"}) {
+            Button(dlg, "save")->setFocus(Qt::TabFocusReason);
+            Button(dlg, title)->setFocus(Qt::TabFocusReason);
+            WhenModal<scx::agent::CAboutDlg>([](scx::agent::CAboutDlg* about) {
+                QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
+            });
+            dlg.GearMenu().actions().at(4)->trigger();  // the about box, over the window
+            dlg.activateWindow();  // as the window manager does once the box is gone
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QCOMPARE(dlg.focusWidget(), Button(dlg, "save"));
+        }
+
+        Button(dlg, "start")->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(Button(dlg, "minimise"), Qt::LeftButton);
+        QTRY_VERIFY(dlg.isMinimized());
+        dlg.showNormal();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.focusWidget(), Button(dlg, "start"));
     }
 
     // The frameless window resizes by its edges, maximises on a double-click of its title, and the
