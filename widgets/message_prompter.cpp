@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "widgets/korean_ui.h"
+
 namespace scx {
 namespace {
 
@@ -15,7 +17,7 @@ QString ToQString(std::string_view text) {
 // pressed (Esc and the close box count as the escape button).
 QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, std::string_view text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape) {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), ToQString(text), buttons, parent);
+    QMessageBox box(icon, ProgramTitle(), ToQString(text), buttons, parent);
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
         {QMessageBox::Ok, kCaptionOk},
         {QMessageBox::Yes, kCaptionYes},

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,14 +70,18 @@ private slots:
         }
     }
 
-    // Qt's own windows speak Korean, and a box is titled with the program's Korean name.
+    // Qt's own windows speak Korean, and a box is titled with the program's Korean name, which
+    // is not the application's display name: Qt would append that to every window's title.
     void qtsOwnTextsAreKorean() {
         QVERIFY(scx::SetUpKoreanApplication(*qApp, "스크루티넥스2017 Lite"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QFileDialog chooser;
         chooser.setOption(QFileDialog::DontUseNativeDialog);
         QStringList labels;
         for (QLabel* label : chooser.findChildren<QLabel*>()) labels << label->text();
         QVERIFY2(labels.contains("파일 이름(&N):"), qPrintable(labels.join(" | ")));
+        // The type column of a folder, which the catalogue lacks.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QString("폴더"));
         QMessageBox box(QMessageBox::Information, QString(), "x", QMessageBox::Save | QMessageBox::Discard);
         QCOMPARE(box.button(QMessageBox::Save)->text(), QString("저장"));
 
