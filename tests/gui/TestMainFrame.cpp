@@ -479,6 +479,22 @@ private slots:
         QVERIFY2(legend.contains("0: 패키지") && legend.contains("3: 직접입력"), qPrintable(legend));
     }
 
+    // Ctrl+U, which the 도구 menu's caption names, runs the database update from any pane; with no
+    // server set it says so.
+    void ctrlURunsTheDatabaseUpdate() {
+        scx::test::HubHome env;
+        scx::test::WriteIptFile("a.ipt", {"A/B"});
+        CMainFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        frame.IptFileView().List().setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(env.prompter.shown, std::vector<std::string>{"DB 서버가 설정되지 않았습니다."});
+        OpenInFrame(frame, scx::GetCheckOutFolder("IPT") + "a.ipt").List().setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(env.prompter.shown.size(), size_t(2));
+    }
+
     void theSettingsDialogKeepsTheHiddenValuesItRead() {
         scx::test::HubHome env;
         scx::test::WriteBytes(scx::GetSettingFilePath(),

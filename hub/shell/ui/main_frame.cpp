@@ -171,7 +171,8 @@ void CMainFrame::BuildMenus() {
 
     QMenu* tools = menuBar()->addMenu("도구(&T)");
     connect(tools, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
-    AddCommand(tools, ID_DB_UPDATE, "DB파일 업데이트(&U)...\tCtrl+U", &CMainFrame::OnDbUpdate);
+    AddCommand(tools, ID_DB_UPDATE, "DB파일 업데이트(&U)...\tCtrl+U", &CMainFrame::OnDbUpdate)
+        ->setShortcut(QKeySequence("Ctrl+U"));
     tools->addSeparator();
     AddCommand(tools, ID_RUN_AGENT, "ScrutinexAgent 실행", &CMainFrame::OnRunAgent);
     AddCommand(tools, ID_SETTINGS, "환경설정(&C)", &CMainFrame::OnSettings);
