@@ -227,9 +227,6 @@ void CScrutinexAgentDlg::BuildWindow() {
 
     // F1 and Alt+F1 cancel a running scan wherever the focus is in this window.
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this && !IsTitleButton(now)) bodyFocus_ = now;
-    });
 }
 
 void CScrutinexAgentDlg::BuildMenus() {
@@ -303,10 +300,11 @@ bool CScrutinexAgentDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CScrutinexAgentDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // Coming back from a modal dialog, a menu's command or another program: the keyboard's place
-    // is in the window's body, never on a title button (Qt would restore one that had it).
+    // Coming back from a modal dialog, a menu's command or another program, the keyboard is on
+    // the start button rather than on the title button Qt would restore: one Enter there would
+    // minimise or end the window.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && IsTitleButton(focusWidget()))
-        FocusBody(bodyFocus_);
+        FocusBody(nullptr);
 }
 
 bool CScrutinexAgentDlg::IsTitleButton(const QWidget* widget) const {
@@ -316,11 +314,7 @@ bool CScrutinexAgentDlg::IsTitleButton(const QWidget* widget) const {
 void CScrutinexAgentDlg::FocusBody(QWidget* preferred) {
     auto usable = [this](QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(this) && !IsTitleButton(w); };
     for (QWidget* w : {preferred, static_cast<QWidget*>(start_), static_cast<QWidget*>(list_)})
-        if (usable(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            bodyFocus_ = w;  // an inactive window's focus changes tell no one
-            return;
-        }
+        if (usable(w)) return w->setFocus(Qt::OtherFocusReason);
 }
 
 void CScrutinexAgentDlg::OnCancelKey() {

@@ -126,7 +126,6 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<CRSSDlg> notice_;
     QPointer<QWidget> focusBeforeScan_;
-    QPointer<QWidget> bodyFocus_;  // the last control outside the title bar that had the focus
 };
 
 }  // namespace scx::agent

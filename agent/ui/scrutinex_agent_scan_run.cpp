@@ -201,7 +201,7 @@ void CScrutinexAgentDlg::Complete(bool saveFailed) {
     LoadResultIntoList(resultPath_);
     ReleaseCheckListFile(CheckListFile::User);
     if (!scanRunning_ && (!focusWidget() || IsTitleButton(focusWidget())))
-        FocusBody(bodyFocus_);  // the boxes of completion may have left it on the title bar
+        FocusBody(nullptr);  // the boxes of completion may have left it on the title bar
 }
 
 bool CScrutinexAgentDlg::LoadResultIntoList(const std::string& path) {

@@ -421,15 +421,15 @@ private slots:
     }
 
     // However the keyboard reached a title button, a modal dialog answered with the mouse hands the
-    // window back with the focus in its body, where one Enter cannot minimise or end it; a click on
-    // a title button leaves the keyboard where it was.
+    // window back with the focus on the start button, where one Enter cannot minimise or end it; a
+    // click on a title button leaves the keyboard where it was.
     void titleButtonsAreNeverTheFocusAfterADialog() {
         AgentFixture f;
         CScrutinexAgentDlg dlg(f.Target(), f.prompter, f.shell);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         for (const char* title : {"gear", "minimise", "titleClose"}) {
-            Button(dlg, "save")->setFocus(Qt::TabFocusReason);
+            Button(dlg, "close")->setFocus(Qt::TabFocusReason);  // passed on the way: not where to come back
             Button(dlg, title)->setFocus(Qt::TabFocusReason);
             WhenModal<scx::agent::CAboutDlg>([](scx::agent::CAboutDlg* about) {
                 QTest::mouseClick(about->findChild<QPushButton*>(), Qt::LeftButton);
@@ -437,16 +437,16 @@ private slots:
             dlg.GearMenu().actions().at(4)->trigger();  // the about box, over the window
             dlg.activateWindow();  // as the window manager does once the box is gone
             QVERIFY(QTest::qWaitForWindowActive(&dlg));
-            QCOMPARE(dlg.focusWidget(), Button(dlg, "save"));
+            QCOMPARE(dlg.focusWidget(), Button(dlg, "start"));
         }
 
-        Button(dlg, "start")->setFocus(Qt::TabFocusReason);
+        Button(dlg, "save")->setFocus(Qt::TabFocusReason);
         QTest::mouseClick(Button(dlg, "minimise"), Qt::LeftButton);
         QTRY_VERIFY(dlg.isMinimized());
         dlg.showNormal();
         dlg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        QCOMPARE(dlg.focusWidget(), Button(dlg, "start"));
+        QCOMPARE(dlg.focusWidget(), Button(dlg, "save"));
     }
 
     // The frameless window resizes by its edges, maximises on a double-click of its title, and the
