@@ -36,8 +36,7 @@ CSelectPackageDlg::CSelectPackageDlg(const std::vector<std::string>& candidates,
     ok->setObjectName("ok");
     auto* cancel = new QPushButton("취소", this);
     cancel->setObjectName("cancel");
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    ok->setDefault(true);  // Enter in the list confirms the checks; on a focused button, presses it
     connect(ok, &QPushButton::clicked, this, &CSelectPackageDlg::OnOk);
     connect(cancel, &QPushButton::clicked, this, &CSelectPackageDlg::reject);
     auto* buttons = new QHBoxLayout;

@@ -1,4 +1,5 @@
-// The agent's smaller windows driven offscreen: user information, file search, notices.
+// The agent's smaller windows driven offscreen: user information, package choice, file search,
+// notices.
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -8,6 +9,7 @@
 #include "agent/ui/image_button.h"
 #include "agent/ui/rss_dlg.h"
 #include "agent/ui/search_file_dlg.h"
+#include "agent/ui/select_package_dlg.h"
 #include "agent/ui/user_dlg.h"
 #include "widgets/scx_list_ctrl.h"
 #include "platform/registry/user_registry.h"
@@ -99,6 +101,39 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(again.result(), int(QDialog::Rejected));
         QVERIFY(f.prompter.shown.empty());
+    }
+
+    // "패키징" without the mouse: Space checks the list's row, Enter confirms, and Enter on a
+    // focused button presses that button.
+    void packageChoiceByKeyboard() {
+        AgentFixture f;
+        const QString row = QStringList(19, "x").join('\t');
+        const std::vector<std::string> candidates(2, row.toStdString());
+        {
+            scx::agent::CSelectPackageDlg dlg(candidates, f.prompter);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            dlg.List().setFocus();
+            QTest::keyClick(&dlg.List(), Qt::Key_Down);
+            QTest::keyClick(&dlg.List(), Qt::Key_Space);
+            QTest::keyClick(&dlg.List(), Qt::Key_Return);
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+            QCOMPARE(dlg.Chosen(), std::vector<int>{1});
+        }
+        scx::test::ScriptedPrompter stopPackaging({scx::Prompter::Answer::Yes});
+        scx::agent::CSelectPackageDlg dlg(candidates, stopPackaging);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* ok = dlg.findChild<QPushButton*>("ok");
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Return);
+        QCOMPARE(stopPackaging.shown, std::vector<std::string>{"최소 1개 항목은 선택되어야 합니다."});
+        QVERIFY(dlg.isVisible());
+        auto* cancel = dlg.findChild<QPushButton*>("cancel");
+        cancel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(stopPackaging.shown.back(), std::string("해당 제품에 관한 패키징을 중단 하시겠습니까?"));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
 
     void fileSearchFindsStopsAndExports() {
