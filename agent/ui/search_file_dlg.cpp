@@ -67,6 +67,7 @@ CSearchFileDlg::CSearchFileDlg(const target::Target& target, Prompter& prompter,
     layout->addWidget(status_);
     layout->addWidget(progress_);
     resize(860, 420);
+    text_->setFocus();  // the disks are all checked at first: the name is what the operator types
 
     relay_ = std::make_unique<FileSearchRelay>();
     connect(relay_.get(), &FileSearchRelay::total, this, [this](int units) {

@@ -148,6 +148,8 @@ private slots:
         auto* text = dlg.findChild<QLineEdit*>("searchText");
         auto* search = dlg.findChild<QPushButton*>("search");
         auto* list = dlg.findChild<scx::CScxListCtrl*>("list");
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(QApplication::focusWidget(), text);  // typing starts at once
 
         QTest::mouseClick(dlg.findChild<QPushButton*>("export"), Qt::LeftButton);
         QCOMPARE(f.prompter.shown.back(), std::string("저장할 내용이 없습니다."));
