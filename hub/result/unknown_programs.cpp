@@ -13,7 +13,12 @@ namespace {
 
 using namespace fields;
 
+// #KEYLIST of a total list.
 enum KeyColumn { kKeyCompany, kKeyProduct, kKeyVersion, kKeyOriginalFile, kKeyExeFile };
+static_assert(IsColumn(columns::kTlsKeyList, kKeyCompany, "COMPANY"));
+static_assert(IsColumn(columns::kTlsKeyList, kKeyVersion, "VERSION"));
+static_assert(IsColumn(columns::kTlsKeyList, kKeyExeFile, "EXE_FILE") &&
+              columns::ColumnCount(columns::kTlsKeyList) == kKeyExeFile + 1);
 
 std::string Folded(std::initializer_list<std::string_view> parts) {
     std::string key;
@@ -34,6 +39,7 @@ std::unordered_map<std::string, std::string> PcKeys(const CFileTLS& total) {
     return keys;
 }
 
+// Found through the application paths: GUBUN 2 without a user-checklist DB_ID.
 bool IsUnidentified(const Row& software) { return software[kSwGubun] == "2" && software[kSwDbId] == "0"; }
 
 }  // namespace
