@@ -24,6 +24,7 @@ std::unique_ptr<Command> MakePrivacyCommand();
 std::unique_ptr<Command> MakeReportCommand();
 std::unique_ptr<Command> MakeExportCommand();
 std::unique_ptr<Command> MakeScanCommand();
+std::unique_ptr<Command> MakeUnknownCommand();
 
 const std::vector<std::unique_ptr<Command>>& AllCommands() {
     static const std::vector<std::unique_ptr<Command>> commands = [] {
@@ -46,6 +47,7 @@ const std::vector<std::unique_ptr<Command>>& AllCommands() {
         list.push_back(MakeReportCommand());
         list.push_back(MakeExportCommand());
         list.push_back(MakeScanCommand());
+        list.push_back(MakeUnknownCommand());
         return list;
     }();
     return commands;

@@ -69,6 +69,17 @@ std::string StripSymbols(std::string_view text) {
     return out;
 }
 
+std::string MajorVersion(std::string_view version) {
+    size_t b = version.find_first_not_of(' ');
+    size_t e = version.find_last_not_of(' ');
+    std::string text(b == std::string_view::npos ? std::string_view() : version.substr(b, e - b + 1));
+    for (char& c : text)
+        if (c == ',') c = '.';
+    size_t dot = text.find('.');
+    if (dot != std::string::npos && dot != 0) text.resize(dot);
+    return text;
+}
+
 long long ParseDigits(std::string_view text) {
     constexpr long long kMax = std::numeric_limits<long long>::max();
     long long value = 0;

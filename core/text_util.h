@@ -49,6 +49,10 @@ std::string FlattenText(std::string_view text);
 // Removes "?" and the symbol characters that must not take part in product-name keys.
 std::string StripSymbols(std::string_view text);
 
+// Major part of a version: trimmed, "," made ".", cut before the first "." unless that "." comes
+// first ("10, 0, 1, 2" -> "10", "6.1.7600" -> "6", ".5" -> ".5").
+std::string MajorVersion(std::string_view version);
+
 // Value of a text of decimal digits only; the empty text is 0, anything else -1. Values too
 // large for 64 bits saturate.
 long long ParseDigits(std::string_view text);

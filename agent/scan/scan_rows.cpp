@@ -9,25 +9,9 @@
 namespace scx::scan {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    size_t e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
-}
-
 std::string Join(const std::vector<std::string_view>& values) { return JoinWithTabs(values); }
 
 }  // namespace
-
-std::string MajorVersion(std::string_view version) {
-    std::string text(Trimmed(version));
-    for (char& c : text)
-        if (c == ',') c = '.';
-    size_t dot = text.find('.');
-    if (dot != std::string::npos && dot != 0) text.resize(dot);
-    return text;
-}
 
 std::string RedecodeText(std::string_view text) {
     std::string bytes = platform::Cp949FromUtf8(text);

@@ -24,10 +24,6 @@ std::string JoinWithTabs(const Values& values) {
     return out;
 }
 
-// Major part of a version: trimmed, "," made ".", cut before the first "." unless that "." comes
-// first ("10, 0, 1, 2" -> "10", "6.1.7600" -> "6", ".5" -> ".5").
-std::string MajorVersion(std::string_view version);
-
 // The text as code page 949 bytes read back as UTF-8, malformed bytes becoming U+FFFD. ASCII text
 // comes back unchanged; the checklist keeps company names in ASCII for this reason.
 std::string RedecodeText(std::string_view text);

@@ -43,6 +43,7 @@ public:
     const CIdTable& UserInfo() const { return *userInfo_; }
     const CSoftwareTable& SwList() const { return *swList_; }
     const CTableMulti& PcHistory() const { return *pcHistory_; }
+    const CTableMulti& KeyList() const { return *keyList_; }
 
 protected:
     void OnSaveAsFailed(const std::string& error) override;

@@ -130,6 +130,41 @@ std::string WriteTotalList(const std::string& name) {
     return path;
 }
 
+// A total list of five PCs with two programs the scan found without identifying them: Nova Paint
+// on three PCs (one of them twice), 까치 메모 on one; and Zipster, which the checklist knows.
+std::string WriteTotalListWithUnknowns(const std::string& name) {
+    std::vector<std::string> pcs;
+    for (int u = 0; u < 5; ++u)
+        pcs.push_back(std::to_string(u) + "\t영업팀\tPC-0" + std::to_string(u) + "\t사용자" + std::to_string(u) +
+                      "\t-\t-\t0\t10.0.1." + std::to_string(u));
+    scx::EnsureCheckOutFolders(false);
+    const std::string path = scx::GetCheckOutFolder("TLS") + name;
+    scx::test::WriteRecordFile(
+        path, scx::test::RecordText(
+                  {{"#HEADER", {"2"}},
+                   {"#USERINFO", pcs},
+                   {"#SWLIST", {"0\t1\t1052\t블루핀랩스\t집스터 6\t0\t5\t-\t1\t-\t-\t-",
+                                "1\t2\t0\tNova Works\tNova Paint\t0\t4\t-\t-\t-\t-\t-",
+                                "2\t2\t0\tKkachi Soft\t까치 메모\t0\t1\t-\t-\t-\t-\t-"}},
+                   {"#PCHISTORY", {"0\t1\tnovapaint.exe\tC:\\Program Files\\Nova\\\t-\t-\t-",
+                                   "0\t1\tnovapaint.exe\tD:\\Nova\\\t-\t-\t-",
+                                   "1\t1\tnovapaint.exe\tC:\\Program Files\\Nova\\\t-\t-\t-",
+                                   "3\t1\tnovapaint.exe\tC:\\Program Files\\Nova\\\t-\t-\t-",
+                                   "4\t2\tkmemo.exe\tC:\\Kkachi\\\t-\t-\t-"}},
+                   {"#KEYLIST", {"Nova Works\tNova Paint\t4\tNovaPaint.exe\tnovapaint.exe",
+                                 "Kkachi Soft\t까치 메모\t2\tKMemo.exe\tkmemo.exe"}}}));
+    return path;
+}
+
+// The data folder's checklist, which now knows 까치 메모 2.
+void WriteCheckListKnowingKkachiMemo() {
+    scx::test::WriteRecordFile(
+        scx::GetProgramFolder() + "windowchecklist.dat",
+        scx::test::RecordText({{"#HEADER", {"1"}},
+                               {"#CHECKLIST", {"1090\tKkachi Soft\t까치 메모\t2\tKMemo.exe\tkmemo.exe\t까치소프트\t"
+                                               "까치 메모 2\t0\t1\t90\t까치 메모\t1\t-"}}}));
+}
+
 scx::hub::CTlsView& OpenTotalList(CMainFrame& frame, const std::string& path) {
     auto* window = qobject_cast<scx::hub::CTlsFrame*>(frame.OpenDocumentFile(QString::fromStdString(path)));
     if (!window) qFatal("%s did not open", path.c_str());
@@ -399,9 +434,58 @@ private slots:
         QCOMPARE(env.prompter.shown, std::vector<std::string>({"취합할 대상이 없습니다."}));
     }
 
+    // 미확인 SW: the ranking instead of the software list, what the database knows marked, and the
+    // proposals written where the save dialog says; the button again brings the software list back.
+    void theUnknownSoftwareViewRanksAndSavesProposals() {
+        scx::test::HubHome env;
+        WriteCheckListKnowingKkachiMemo();
+        CMainFrame frame;
+        scx::hub::CTlsView& view = OpenTotalList(frame, WriteTotalListWithUnknowns("u.tls"));
+        frame.show();
+        auto* button = view.findChild<QPushButton*>("unknownSoftware");
+        auto* save = view.findChild<QPushButton*>("saveProposals");
+        QVERIFY(button && save && !save->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(view.IsUnknownListShown() && view.UnknownList().isVisible() && !view.SoftwareList().isVisible());
+        QVERIFY(save->isVisible() && !view.findChild<QPushButton*>("makeResult")->isEnabled());
+        QCOMPARE(Column(view.UnknownList(), 4), QStringList({"Nova Paint", "까치 메모"}));
+        QCOMPARE(Column(view.UnknownList(), 1), QStringList({"3", "1"}));
+        QCOMPARE(Column(view.UnknownList(), 2), QStringList({"4", "1"}));
+        QCOMPARE(Column(view.UnknownList(), 7), QStringList({"-", "확인됨"}));
+        QCOMPARE(view.UnknownList().GetItemText(0, 8), QString("C:\\Program Files\\Nova\\novapaint.exe"));
+
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(env.saveRequests.size(), size_t(1));
+        QCOMPARE(env.saveRequests[0].proposedName, QString("u_미확인SW"));
+        QCOMPARE(env.saveRequests[0].defaultSuffix, QString("tsv"));
+        const std::string written = scx::test::ReadBytes(scx::GetCheckOutFolder("TLS") + "u_미확인SW.tsv");
+        QVERIFY(written.find("\n-\tNova Works\tNova Paint\t4\tNovaPaint.exe\tnovapaint.exe\t-") != std::string::npos);
+        QVERIFY(written.find("KMemo") == std::string::npos);
+        QVERIFY(env.prompter.shown.empty());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!view.UnknownList().isVisible() && view.SoftwareList().isVisible() && !save->isVisible());
+        QVERIFY(view.findChild<QPushButton*>("makeResult")->isEnabled());
+    }
+
+    // A proposals file that cannot be written says where and why.
+    void aProposalsFileThatCannotBeWrittenIsTold() {
+        scx::test::HubHome env;
+        CMainFrame frame;
+        scx::hub::CTlsView& view = OpenTotalList(frame, WriteTotalListWithUnknowns("u.tls"));
+        scx::hub::GetHubDesktop().chooseSaveFile = [&](const scx::hub::SaveFileRequest&) {
+            return QString::fromStdString(env.home.File("no/such/folder/p.tsv"));
+        };
+        view.OnUnknownSoftware();
+        view.OnSaveProposals();
+        QCOMPARE(env.prompter.shown.size(), size_t(1));
+        QVERIFY2(env.prompter.shown[0].find("제안 파일을 저장하지 못하였습니다.") != std::string::npos,
+                 env.prompter.shown[0].c_str());
+    }
+
     // The pictures of the README (build/<preset>/test-artifacts/scxhub-make-tls.png,
-    // scxhub-tls.png): the run's window at the third of five files, the total list with the install
-    // list of its first program.
+    // scxhub-tls.png, scxhub-tls-unknown.png): the run's window at the third of five files, the
+    // total list with the install list of its first program, and another total list's 미확인 SW.
     void screenshots() {
         scx::test::HubHome env;
         WritePackageFile();
@@ -434,6 +518,12 @@ private slots:
         view.OnInstallList();
         scx::SelectListItem(0, view.SoftwareList(), true);
         QVERIFY(!scx::test::GrabToPng(frame, "scxhub-tls").isEmpty());
+
+        WriteCheckListKnowingKkachiMemo();
+        frame.OpenDocumentFile(QString::fromStdString(WriteTotalListWithUnknowns("영업팀_20261212.tls")));
+        ActiveTotalList(frame)->showMaximized();
+        ActiveTotalList(frame)->View().OnUnknownSoftware();
+        QVERIFY(!scx::test::GrabToPng(frame, "scxhub-tls-unknown").isEmpty());
     }
 };
 

@@ -7,7 +7,8 @@ namespace scx::test {
 std::string ProgramRow(const Program& p) {
     const std::string& dispCompany = p.dispCompany.empty() ? p.company : p.dispCompany;
     const std::string& dispProduct = p.dispProduct.empty() ? p.product : p.dispProduct;
-    return p.gubun + "\t" + p.dbId + "\t" + p.company + "\t" + p.product + "\t1.0\t" + p.exe + "\t" +
+    const std::string& original = p.originalFile.empty() ? p.exe : p.originalFile;
+    return p.gubun + "\t" + p.dbId + "\t" + p.company + "\t" + p.product + "\t" + p.version + "\t" + original + "\t" +
            p.exe + "\t" + dispCompany + "\t" + dispProduct + "\t" + p.price + "\tC:\\P\\" + p.exe +
            "\\\t2026-12-01\t-\t" + p.swType + "\t-\t-\t-\t" + p.etc + "\t2026-01-02";
 }

@@ -20,6 +20,8 @@ struct Program {
     std::string etc = "-";
     std::string swType = "0";
     std::string price = "1000";
+    std::string version = "1.0";
+    std::string originalFile = {};  // the exe when empty
 };
 
 // The 19 values of an inspection result's #SWLIST row.

@@ -1,5 +1,6 @@
 #include "hub/shell/ui/tls_view.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -7,17 +8,25 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/db/checklist_database.h"
 #include "core/docs/file_rst.h"
+#include "core/folders.h"
 #include "core/prompter.h"
 #include "hub/result/result_creation.h"
 #include "hub/result/tls_rows.h"
+#include "hub/result/unknown_programs.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/tls_doc.h"
+#include "platform/file.h"
+#include "platform/folders.h"
 #include "widgets/scx_list_ctrl.h"
 
 namespace scx::hub {
 namespace {
+
+// 순위, PC수, 설치수, 저작권사, 프로그램명, 원본파일명, 버전, DB, 경로 예
+constexpr int kUnknownWidths[] = {40, 45, 50, 120, 150, 100, 70, 50, 260};
 
 Qt::Alignment Alignment(RstAlign align) {
     switch (align) {
@@ -47,15 +56,28 @@ int AddRow(CScxListCtrl& list, const std::vector<std::string>& texts) {
 }  // namespace
 
 CTlsView::CTlsView(CTlsDoc& doc, CMainFrame& frame, QWidget* parent)
-    : QWidget(parent), doc_(doc), frame_(frame), software_(new CScxListCtrl), install_(new CScxListCtrl) {
-    auto* installButton = new QPushButton("설치내역");
-    installButton->setObjectName("installList");
-    installButton->setProperty("resourceId", 26629);
-    connect(installButton, &QPushButton::clicked, this, &CTlsView::OnInstallList);
-    auto* resultButton = new QPushButton("결과작성");
-    resultButton->setObjectName("makeResult");
-    resultButton->setProperty("resourceId", 26633);
-    connect(resultButton, &QPushButton::clicked, this, &CTlsView::OnMakeResult);
+    : QWidget(parent),
+      doc_(doc),
+      frame_(frame),
+      software_(new CScxListCtrl),
+      install_(new CScxListCtrl),
+      unknown_(new CScxListCtrl),
+      installButton_(new QPushButton("설치내역")),
+      resultButton_(new QPushButton("결과작성")),
+      unknownButton_(new QPushButton("미확인 SW")),
+      saveProposalsButton_(new QPushButton("제안 파일 저장")) {
+    installButton_->setObjectName("installList");
+    installButton_->setProperty("resourceId", 26629);
+    connect(installButton_, &QPushButton::clicked, this, &CTlsView::OnInstallList);
+    resultButton_->setObjectName("makeResult");
+    resultButton_->setProperty("resourceId", 26633);
+    connect(resultButton_, &QPushButton::clicked, this, &CTlsView::OnMakeResult);
+    unknownButton_->setObjectName("unknownSoftware");
+    unknownButton_->setCheckable(true);
+    connect(unknownButton_, &QPushButton::clicked, this, &CTlsView::OnUnknownSoftware);
+    saveProposalsButton_->setObjectName("saveProposals");
+    saveProposalsButton_->hide();
+    connect(saveProposalsButton_, &QPushButton::clicked, this, &CTlsView::OnSaveProposals);
 
     software_->setObjectName("softwareList");
     software_->setProperty("resourceId", 26630);
@@ -69,6 +91,15 @@ CTlsView::CTlsView(CTlsDoc& doc, CMainFrame& frame, QWidget* parent)
     install_->setProperty("resourceId", 26631);
     AddColumns(*install_, TlsInstallColumns());
     install_->hide();
+    unknown_->setObjectName("unknownList");
+    for (int i = 0; const std::string_view caption : UnknownProgramCaptions()) {
+        const int width = i < int(std::size(kUnknownWidths)) ? kUnknownWidths[i] : 80;
+        // The rank and the two counts are numbers.
+        unknown_->InsertColumn(i, QString::fromUtf8(caption.data(), qsizetype(caption.size())), width,
+                               i < 3 ? Qt::AlignRight : Qt::AlignLeft);
+        ++i;
+    }
+    unknown_->hide();
 
     // Buttons at (10, 10), 10 pixels apart; the lists below them with a 10-pixel margin, sharing
     // the height in halves while the install list shows.
@@ -77,12 +108,15 @@ CTlsView::CTlsView(CTlsDoc& doc, CMainFrame& frame, QWidget* parent)
     layout->setSpacing(10);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    buttons->addWidget(installButton);
-    buttons->addWidget(resultButton);
+    buttons->addWidget(installButton_);
+    buttons->addWidget(resultButton_);
+    buttons->addWidget(unknownButton_);
+    buttons->addWidget(saveProposalsButton_);
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(software_, 1);
     layout->addWidget(install_, 1);
+    layout->addWidget(unknown_, 2);
     FillSoftwareList();
 }
 
@@ -119,6 +153,45 @@ void CTlsView::OnInstallList() {
     installShown_ = !installShown_;
     install_->setVisible(installShown_);
     if (installShown_) FillInstallList();
+}
+
+void CTlsView::OnUnknownSoftware() {
+    unknownShown_ = !unknownShown_;
+    unknownButton_->setChecked(unknownShown_);
+    // The list is made each time it is shown: the checklist database may have been updated since.
+    if (unknownShown_) FillUnknownList();
+    software_->setVisible(!unknownShown_);
+    install_->setVisible(!unknownShown_ && installShown_);
+    unknown_->setVisible(unknownShown_);
+    installButton_->setEnabled(!unknownShown_);
+    resultButton_->setEnabled(!unknownShown_);
+    saveProposalsButton_->setVisible(unknownShown_);
+}
+
+void CTlsView::FillUnknownList() {
+    UnknownProgramTally tally;
+    tally.Add(doc_.File());
+    unknownPrograms_ = tally.Ranked();
+    MarkIdentified(unknownPrograms_, GetWindowCheckList().get(), GetUserCheckList().get());
+    unknown_->DeleteAllItems();
+    int rank = 0;
+    for (const UnknownProgram& program : unknownPrograms_) AddRow(*unknown_, UnknownProgramTexts(program, ++rank));
+    unknown_->EndUpdate();
+}
+
+void CTlsView::OnSaveProposals() {
+    SaveFileRequest request;
+    request.title = "제안 파일 저장";
+    const std::string folder = GetCheckOutFolder("TLS");
+    request.folder = QString::fromStdString(platform::FolderExists(folder) ? folder : GetProgramFolder());
+    request.proposedName = QFileInfo(doc_.Title()).completeBaseName() + "_미확인SW";
+    request.defaultSuffix = "tsv";
+    request.filter = "제안 파일 (*.tsv)";
+    const QString path = GetHubDesktop().chooseSaveFile(request);
+    if (path.isEmpty()) return;
+    std::string error;
+    if (!platform::WriteFileAtomically(path.toStdString(), ProposalSource(unknownPrograms_), &error))
+        HubPrompter().ShowMessage(path.toStdString() + "\n제안 파일을 저장하지 못하였습니다. (" + error + ")");
 }
 
 void CTlsView::ShowPopup(const QPoint& at) {

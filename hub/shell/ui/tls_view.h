@@ -1,11 +1,16 @@
 #pragma once
 // The form of a total list: the buttons "설치내역" and "결과작성" over the software list (a check
 // mark per row: the candidates for the result) and the install list of the one selected software,
-// shown on demand; the popup "TLSSW".
+// shown on demand; the popup "TLSSW". "미확인 SW" switches to the programs the checklist does not
+// know, most widespread first, whose proposals "제안 파일 저장" writes for the database maintainer.
 
 #include <QWidget>
 #include <memory>
 #include <vector>
+
+#include "hub/result/unknown_programs.h"
+
+class QPushButton;
 
 namespace scx {
 class CFileRST;
@@ -25,10 +30,14 @@ public:
 
     CScxListCtrl& SoftwareList() { return *software_; }
     CScxListCtrl& InstallList() { return *install_; }
+    CScxListCtrl& UnknownList() { return *unknown_; }
     bool IsInstallListShown() const { return installShown_; }
+    bool IsUnknownListShown() const { return unknownShown_; }
 
     void OnInstallList();  // 설치내역: shows or hides the install list
     void OnMakeResult();   // 결과작성
+    void OnUnknownSoftware();  // 미확인 SW: switches between the software list and the unknown programs
+    void OnSaveProposals();    // 제안 파일 저장: asks where, then writes the proposal rows
 
     // The #SWLIST rows of the marked list rows, in list order.
     std::vector<int> MarkedSwRows() const;
@@ -38,13 +47,21 @@ public:
 private:
     void FillSoftwareList();
     void FillInstallList();
+    void FillUnknownList();
     void ShowPopup(const QPoint& at);
 
     CTlsDoc& doc_;
     CMainFrame& frame_;
     CScxListCtrl* software_;
     CScxListCtrl* install_;
+    CScxListCtrl* unknown_;
+    QPushButton* installButton_;
+    QPushButton* resultButton_;
+    QPushButton* unknownButton_;
+    QPushButton* saveProposalsButton_;
     bool installShown_ = false;
+    bool unknownShown_ = false;
+    std::vector<UnknownProgram> unknownPrograms_;  // what the unknown list shows
 };
 
 }  // namespace scx::hub
