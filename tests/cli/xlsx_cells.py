@@ -4,13 +4,16 @@
   xlsx_cells.py same XLS_CSV XLSX_CSV   the workbook shows what the .xls page shows, cell by cell
                                          (empty cells and rows left out: Calc places the page's
                                          tables on one grid; numbers compared by value, as Calc
-                                         reads the page's "001" as 1)
+                                         reads the page's "001" as 1; where Calc computed a
+                                         formula-like value of the page into an error, the
+                                         workbook must show the value as text)
   xlsx_cells.py sheet XLSX [TEXT]...    the sheet XML: number columns hold number cells, no cell
                                          holds a formula, the caption row is frozen and filtered,
                                          every column is as wide as its text, and each TEXT is the
                                          whole text of some string cell
 """
 import csv
+import datetime
 import re
 import sys
 import zipfile
@@ -30,7 +33,19 @@ def same(a, b):
     plain = re.compile(r"^-?\d+(\.\d+)?$")
     if plain.match(a) and plain.match(b):
         return float(a) == float(b)
+    if a.startswith("Err:") and b[:1] in ("=", "+", "-", "@"):
+        return True
     return a == b
+
+
+def reads_as_number(text):
+    if re.match(r"^(\d+|[\d.]+ [KM]B)$", text):
+        return True
+    try:
+        datetime.date.fromisoformat(text)
+        return len(text) == 10
+    except ValueError:
+        return False
 
 
 def compare(xls_csv, xlsx_csv):
@@ -102,7 +117,7 @@ def check_sheet(path, texts):
             if text and width(text) > widths.get(c, 0) and widths.get(c, 0) < 80 and captions:
                 errors.append("row %s column %d: %r wider than %s" % (row.get("r"), c, text, widths.get(c)))
             # A value in a number column that reads as a number must be a number cell.
-            if captions.get(c) in NUMBER_CAPTIONS and kind == "s" and re.match(r"^(\d+|\d{4}-\d\d-\d\d|[\d.]+ [KM]B)$", text):
+            if captions.get(c) in NUMBER_CAPTIONS and kind == "s" and reads_as_number(text):
                 errors.append("row %s: %r (%s) is text" % (row.get("r"), text, captions.get(c)))
             if captions.get(c) in NUMBER_CAPTIONS and kind != "s" and text:
                 numbers += 1
