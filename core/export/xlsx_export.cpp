@@ -21,6 +21,7 @@ namespace {
 
 constexpr size_t kMaxCellBytes = 32767;  // the format's limit for one cell's text
 constexpr double kMaxColumnWidth = 80;
+constexpr double kFitToPageWidth = 200;  // column units; landscape A4 holds about 130
 constexpr int kMaxExactDigits = 15;      // a double holds 15 significant digits exactly
 
 char32_t NextCodePoint(std::string_view text, size_t& at) {
@@ -92,6 +93,17 @@ std::optional<Size> PlainSize(std::string_view text) {
     return Size{*value, unit == "MB"};
 }
 
+// The width of a value as its column shows it: a number with thousands grouped has the commas too.
+int ShownWidth(const SheetColumn& column, std::string_view value) {
+    int width = SheetTextWidth(value);
+    if (column.kind == SheetCellKind::kNumber && column.numberFormat.find(',') != std::string_view::npos) {
+        size_t digits = value.find('.') == std::string_view::npos ? value.size() : value.find('.');
+        if (!value.empty() && value[0] == '-') --digits;
+        if (digits > 0) width += static_cast<int>((digits - 1) / 3);
+    }
+    return width;
+}
+
 class SheetWriter {
 public:
     SheetWriter(lxw_workbook* book, const SheetExport& sheet) : book_(book), sheet_(sheet) {
@@ -138,8 +150,16 @@ public:
         }
         const lxw_row_t filterEnd = row - 1;
         if (!WriteRows(ws, sheet_.footer, row, widths, true, error)) return false;
-        for (lxw_col_t c = 0; c < columns; ++c)
-            worksheet_set_column(ws, c, c, std::min(kMaxColumnWidth, widths[c] + 2.0), nullptr);
+        double total = 0;
+        for (lxw_col_t c = 0; c < columns; ++c) {
+            const double width = std::min(kMaxColumnWidth, widths[c] + 2.0);
+            worksheet_set_column(ws, c, c, width, nullptr);
+            total += width;
+        }
+        // Printed on A4 across, on the page's width when that shrinks the text by a third at most.
+        worksheet_set_paper(ws, 9);
+        worksheet_set_landscape(ws);
+        if (total <= kFitToPageWidth) worksheet_fit_to_pages(ws, 1, 0);
         if (firstCaption && columns > 0) {
             worksheet_freeze_panes(ws, *firstCaption + 1, 0);
             if (!Check(worksheet_autofilter(ws, *firstCaption, 0, std::max(*firstCaption, filterEnd), columns - 1), error))
@@ -180,7 +200,9 @@ private:
                    std::vector<int>& widths, bool bold, std::string* error) {
         for (const auto& values : rows) {
             for (lxw_col_t c = 0; c < widths.size() && c < values.size(); ++c) {
-                widths[c] = std::max(widths[c], SheetTextWidth(values[c]));
+                // A total's text runs on over the empty cells beside it; a number must fit.
+                if (!bold || sheet_.columns[c].kind != SheetCellKind::kText)
+                    widths[c] = std::max(widths[c], ShownWidth(sheet_.columns[c], values[c]));
                 if (!Check(WriteCell(ws, row, c, values[c], bold), error)) return false;
             }
             ++row;

@@ -114,7 +114,8 @@ def check_sheet(path, texts):
         if len(values) == 1:
             continue  # the title or an item's heading, spilling over the empty cells on its right
         for c, (kind, text) in values.items():
-            if text and width(text) > widths.get(c, 0) and widths.get(c, 0) < 80 and captions:
+            runs_on = kind == "s" and not values.get(c + 1, (None, ""))[1]  # text spills into an empty cell
+            if text and not runs_on and width(text) > widths.get(c, 0) and widths.get(c, 0) < 80 and captions:
                 errors.append("row %s column %d: %r wider than %s" % (row.get("r"), c, text, widths.get(c)))
             # A value in a number column that reads as a number must be a number cell.
             if captions.get(c) in NUMBER_CAPTIONS and kind == "s" and reads_as_number(text):
