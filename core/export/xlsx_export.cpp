@@ -41,12 +41,38 @@ bool IsWide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-// At most the cell limit, cut before a character that would not fit whole.
-std::string_view CellText(std::string_view value) {
-    if (value.size() <= kMaxCellBytes) return value;
-    size_t end = kMaxCellBytes;
-    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
-    return value.substr(0, end);
+// Length of the well-formed UTF-8 character at `at`, or 0.
+size_t CharacterLength(std::string_view text, size_t at) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;  // overlong, a surrogate, or past U+10FFFF
+    return length;
+}
+
+// The text of a cell: malformed UTF-8 (a file name from a foreign disk) as U+FFFD, so the sheet
+// stays well-formed XML, and at most the cell limit, cut between characters.
+std::string CellText(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (size_t at = 0; at < value.size();) {
+        const size_t length = CharacterLength(value, at);
+        const std::string_view piece = length ? value.substr(at, length) : std::string_view("\xEF\xBF\xBD");
+        if (text.size() + piece.size() > kMaxCellBytes) break;
+        text += piece;
+        at += length ? length : 1;
+    }
+    return text;
 }
 
 // "12", "-3", "0.5": plain decimal numbers only, so that "1e5", " 7" or "0x10" stay text.
@@ -131,13 +157,14 @@ public:
         const auto columns = static_cast<lxw_col_t>(sheet_.columns.size());
         std::vector<int> widths(sheet_.columns.size(), 0);
         lxw_row_t row = 0;
-        if (!Check(worksheet_write_string(ws, row++, 0, std::string(CellText(sheet_.title)).c_str(), title_), error)) return false;
+        if (!Check(worksheet_write_string(ws, row++, 0, CellText(sheet_.title).c_str(), title_), error))
+            return false;
         std::optional<lxw_row_t> firstCaption;
         for (size_t b = 0; b < sheet_.blocks.size(); ++b) {
             const SheetBlock& block = sheet_.blocks[b];
             if (b > 0) ++row;  // an empty row between blocks
             if (!block.heading.empty() &&
-                !Check(worksheet_write_string(ws, row++, 0, std::string(CellText(block.heading)).c_str(), heading_), error))
+                !Check(worksheet_write_string(ws, row++, 0, CellText(block.heading).c_str(), heading_), error))
                 return false;
             if (!firstCaption) firstCaption = row;
             for (lxw_col_t c = 0; c < columns; ++c) {
@@ -227,7 +254,7 @@ private:
             case SheetCellKind::kText: break;
         }
         if (value.empty()) return worksheet_write_blank(ws, row, column, s.text);
-        return worksheet_write_string(ws, row, column, std::string(CellText(value)).c_str(), s.text);
+        return worksheet_write_string(ws, row, column, CellText(value).c_str(), s.text);
     }
 
     static bool Fail(std::string* error, std::string_view why) {
