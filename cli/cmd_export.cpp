@@ -1,5 +1,5 @@
-// scx export RST --per-sw|--per-pc [--rows LIST] -o DIR: the result view's "엑셀 저장" without a
-// window.
+// scx export RST --per-sw|--per-pc [--rows LIST] [--xlsx] -o DIR: the result view's "엑셀 저장"
+// without a window.
 
 #include <iostream>
 #include <numeric>
@@ -20,6 +20,8 @@ constexpr Option kOptions[] = {
     {"--per-sw", "", "per software: \"SW별 설치내역_<date and time>.xls\"", kRequired},
     {"--per-pc", "", "per PC: \"PC별 설치내역_<date and time>.xls\"", kOrPrevious},
     {"--rows", "LIST", "#SWLIST (--per-sw) or #USERINFO (--per-pc) rows from 0, as 3,7,12 (default: all)"},
+    {"--xlsx", "", "write a workbook (.xlsx: numbers and dates as such, a filter, a frozen caption row)\n"
+                   "instead of the .xls page"},
     {"-o", "DIR", "the folder to write into (made when missing)", kRequired},
 };
 
@@ -27,14 +29,14 @@ class ExportCommand : public Command {
 public:
     std::string_view Name() const override { return "export"; }
     std::string_view Description() const override {
-        return "export the install records of a result (.rst) per software or per PC as a spreadsheet (.xls)";
+        return "export the install records of a result (.rst) per software or per PC as a spreadsheet (.xls or .xlsx)";
     }
     std::string_view Operands() const override { return "RST"; }
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
         return "RST: a path, or a file name in CheckOut/RST. Writes the spreadsheet into DIR and prints\n"
                "its path; an existing file is never replaced (a second export in the same second ends\n"
-               "in _2.xls).";
+               "in _2.xls, or _2.xlsx).";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -65,7 +67,8 @@ public:
             return Failure(*this, "cannot make the folder " + folder + ": " + platform::LastErrorText());
         TerminalPrompter prompter(TerminalPrompter::Mode::AlwaysNo);
         std::string error;
-        std::string written = ExportInstallRecords(kind, result, rows, folder, prompter, &error);
+        ExportFormat format = args.Has("--xlsx") ? ExportFormat::kXlsx : ExportFormat::kXls;
+        std::string written = ExportInstallRecords(kind, result, rows, folder, prompter, &error, nullptr, format);
         if (written.empty()) return error.empty() ? kExitFailure : Failure(*this, error);  // else the prompter said why
         std::cout << written << "\n";
         return kExitOk;

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   # libraries
   qt6-base-dev libssl-dev libcurl4-openssl-dev libhivex-dev
+  # the .xlsx workbooks of the exports
+  libxlsxwriter-dev
   # the browser engine that shows and prints the usage reports, and the PDF reader that draws the
   # engine's pages onto a printer
   qt6-webengine-dev qt6-pdf-dev
@@ -15,8 +17,9 @@ packages=(
   qt6-translations-l10n
   # tests, benchmarks, fuzzing (clang's libFuzzer runtime)
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
-  # printed reports checked as pictures (pdftoppm)
-  poppler-utils
+  # printed reports checked as pictures (pdftoppm); the .xlsx exports read back by a spreadsheet
+  # program (headless LibreOffice Calc converts them to CSV)
+  poppler-utils libreoffice-calc-nogui
   # Korean glyphs for windows, screenshots and printing
   fonts-nanum
   # version reader: exiftool as the reference reader, wine64's Windows libraries as real program

@@ -4,21 +4,35 @@
 
 namespace scx {
 
+namespace {
+const std::vector<SheetColumn> kColumns = {{"파일명"}, {"크기", SheetCellKind::kSize}, {"위치"}};
+}  // namespace
+
 std::string FileSearchExportText(const std::vector<FoundFileRow>& rows) {
     std::string body = "<table border=1>";
-    AppendExportHeaderRow(body, {"파일명", "크기", "위치"});
+    std::vector<std::string_view> captions;
+    for (const SheetColumn& column : kColumns) captions.push_back(column.caption);
+    AppendExportHeaderRow(body, captions);
     for (const auto& row : rows) AppendExportDataRow(body, {row.name, row.size, row.folder}, "\r\n");
     body += "</table>\n\r";
     return ExportHead(kFileSearchExportTitle, 8) + body;
 }
 
+SheetExport FileSearchExportSheet(const std::vector<FoundFileRow>& rows) {
+    SheetExport sheet{kFileSearchExportTitle, kColumns, {{}}, {}};
+    for (const auto& row : rows) sheet.blocks[0].rows.push_back({row.name, row.size, row.folder});
+    return sheet;
+}
+
 std::string SaveFileSearchExport(const std::string& folder, const std::vector<FoundFileRow>& rows, Prompter& prompter,
-                                 std::time_t now) {
+                                 ExportFormat format, std::time_t now) {
     if (rows.empty()) {
         prompter.ShowMessage(kExportNothingToSave);
         return {};
     }
-    std::string path = WriteSpreadsheetExport(folder, kFileSearchExportTitle, FileSearchExportText(rows), now);
+    std::string path = format == ExportFormat::kXlsx
+                           ? WriteXlsxExport(folder, FileSearchExportSheet(rows), now)
+                           : WriteSpreadsheetExport(folder, kFileSearchExportTitle, FileSearchExportText(rows), now);
     if (path.empty())
         prompter.ShowMessage(kExportFailed);
     else

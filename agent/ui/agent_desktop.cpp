@@ -21,8 +21,8 @@ QString AgentDesktop::OpenFileName(QWidget* parent, const QString& folder, const
     return QFileDialog::getOpenFileName(parent, {}, folder, filter);
 }
 
-QString AgentDesktop::FolderName(QWidget* parent, const QString& title) {
-    return QFileDialog::getExistingDirectory(parent, title);
+ExportChoice AgentDesktop::ExportFolder(QWidget* parent, const QString& title) {
+    return ChooseExportFolder(parent, title);
 }
 
 bool AgentDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

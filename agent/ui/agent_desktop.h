@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "widgets/export_folder_dlg.h"
+
 class QWidget;
 
 namespace scx::agent {
@@ -17,7 +19,8 @@ public:
     virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& name, const QString& filter,
                                  const QString& defaultSuffix, bool confirmOverwrite);
     virtual QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter);
-    virtual QString FolderName(QWidget* parent, const QString& title);
+    // The folder and file type of an export; an empty folder when cancelled.
+    virtual ExportChoice ExportFolder(QWidget* parent, const QString& title);
     virtual bool OpenUrl(const QUrl& url);
     virtual bool StartProgram(const QString& path);
 };

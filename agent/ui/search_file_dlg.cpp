@@ -154,8 +154,9 @@ void CSearchFileDlg::OnExport() {
         SaveFileSearchExport({}, rows, prompter_);  // says there is nothing to save
         return;
     }
-    QString folder = shell_.FolderName(this, QString::fromUtf8(kExportFolderTitle.data(), kExportFolderTitle.size()));
-    if (!folder.isEmpty()) SaveFileSearchExport(folder.toStdString(), rows, prompter_);
+    const ExportChoice chosen =
+        shell_.ExportFolder(this, QString::fromUtf8(kExportFolderTitle.data(), kExportFolderTitle.size()));
+    if (!chosen.folder.isEmpty()) SaveFileSearchExport(chosen.folder.toStdString(), rows, prompter_, chosen.format);
 }
 
 }  // namespace scx::agent

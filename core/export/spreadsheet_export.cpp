@@ -38,12 +38,15 @@ void AppendExportDataRow(std::string& body, const std::vector<std::string_view>&
     body += rowEnd;
 }
 
-std::string ExportFileName(const std::string& folder, std::string_view title, const std::tm& when) {
+std::string_view ExportExtension(ExportFormat format) { return format == ExportFormat::kXlsx ? ".xlsx" : ".xls"; }
+
+std::string ExportFileName(const std::string& folder, std::string_view title, const std::tm& when,
+                           std::string_view extension) {
     std::string dir = folder;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + std::string(title) + "_" +
            Format("%d년%02d월%02d일", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday) +
-           Format("%02d시%02d분%02d초.xls", when.tm_hour, when.tm_min, when.tm_sec);
+           Format("%02d시%02d분%02d초", when.tm_hour, when.tm_min, when.tm_sec) + std::string(extension);
 }
 
 namespace {
@@ -64,15 +67,14 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string WriteSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
-                                   std::time_t now, std::string* error) {
+std::string WriteNewExportFile(const std::string& folder, std::string_view title, std::string_view extension,
+                               const std::string& bytes, std::time_t now, std::string* error) {
     std::tm local{};
     localtime_r(&now, &local);
-    std::string first = ExportFileName(folder, title, local);
-    std::string stem = first.substr(0, first.size() - 4);  // without ".xls"
-    std::string bytes = PageBytes(text);
+    std::string first = ExportFileName(folder, title, local, extension);
+    std::string stem = first.substr(0, first.size() - extension.size());
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        std::string path = attempt == 1 ? first : stem + Format("_%d.xls", attempt);
+        std::string path = attempt == 1 ? first : stem + Format("_%d", attempt) + std::string(extension);
         errno = 0;
         if (WriteNewFile(path, bytes)) return path;
         if (errno != EEXIST) {
@@ -83,14 +85,22 @@ std::string WriteSpreadsheetExport(const std::string& folder, std::string_view t
     return {};
 }
 
-std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
-                                  Prompter& prompter, std::time_t now, std::string* error) {
-    std::string path = WriteSpreadsheetExport(folder, title, text, now, error);
+std::string WriteSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
+                                   std::time_t now, std::string* error) {
+    return WriteNewExportFile(folder, title, ExportExtension(ExportFormat::kXls), PageBytes(text), now, error);
+}
+
+std::string AnnounceExport(std::string path, Prompter& prompter) {
     if (path.empty())
         prompter.ShowMessage(kExportFailed);
     else
         prompter.ShowInformation(kExportSaved);
     return path;
+}
+
+std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
+                                  Prompter& prompter, std::time_t now, std::string* error) {
+    return AnnounceExport(WriteSpreadsheetExport(folder, title, text, now, error), prompter);
 }
 
 }  // namespace scx

@@ -31,8 +31,18 @@ void AppendExportHeaderRow(std::string& body, const std::vector<std::string_view
 void AppendExportDataRow(std::string& body, const std::vector<std::string_view>& values,
                          std::string_view rowEnd = "\n\r");
 
-// "FOLDER/TITLE_YYYY년MM월DD일HH시MM분SS초.xls" for the local time `when`.
-std::string ExportFileName(const std::string& folder, std::string_view title, const std::tm& when);
+// The two files an export can be: the HTML frame (".xls", the default) or a workbook (".xlsx").
+enum class ExportFormat { kXls, kXlsx };
+std::string_view ExportExtension(ExportFormat format);  // ".xls" or ".xlsx"
+
+// "FOLDER/TITLE_YYYY년MM월DD일HH시MM분SS초.xls" (or `extension`) for the local time `when`.
+std::string ExportFileName(const std::string& folder, std::string_view title, const std::tm& when,
+                           std::string_view extension = ".xls");
+
+// Writes `bytes` to a new file in `folder` named for `title`, the moment `now` and `extension`,
+// as WriteSpreadsheetExport does.
+std::string WriteNewExportFile(const std::string& folder, std::string_view title, std::string_view extension,
+                               const std::string& bytes, std::time_t now, std::string* error);
 
 // Writes head + body in code page 949 to a new file in `folder` named for `title` and the
 // moment `now`. A file of that name is never replaced: a second export in the same second gets
@@ -41,6 +51,9 @@ std::string ExportFileName(const std::string& folder, std::string_view title, co
 // system's reason.
 std::string WriteSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,
                                    std::time_t now = std::time(nullptr), std::string* error = nullptr);
+
+// The prompter hears "엑셀 저장완료" for a path written or "엑셀 저장실패" for none; returns `path`.
+std::string AnnounceExport(std::string path, Prompter& prompter);
 
 // WriteSpreadsheetExport, then the prompter hears "엑셀 저장완료" or "엑셀 저장실패".
 std::string SaveSpreadsheetExport(const std::string& folder, std::string_view title, std::string_view text,

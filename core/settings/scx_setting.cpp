@@ -82,6 +82,16 @@ bool WriteSearchCaseSensitive(bool on) {
     return WriteProfileString(kRstSection, "SearchCaseSensitive", on ? "1" : "0", GetSettingFilePath());
 }
 
+bool ReadExportAsXlsx() {
+    std::string format = ReadProfileString(kSettingSection, "ExportFormat", "xls", 0, GetSettingFilePath());
+    for (char& c : format) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return format == "xlsx";
+}
+
+bool WriteExportAsXlsx(bool xlsx) {
+    return WriteProfileString(kSettingSection, "ExportFormat", xlsx ? "xlsx" : "xls", GetSettingFilePath());
+}
+
 std::string ReadUpdateFlag() {
     return ReadProfileString(kSettingSection, "UpdateFlag", "", 0, GetSettingFilePath());
 }

@@ -62,6 +62,11 @@ bool WriteSettingDialogValues(const InspectionOptions& options, const ResultPres
 bool ReadSearchCaseSensitive();
 bool WriteSearchCaseSensitive(bool on);
 
+// The file type of the exports (ExportFormat in section "Setting": "xlsx" or "xls"): true for the
+// .xlsx workbook; anything but "xlsx" (in any case), or no key, is the .xls page.
+bool ReadExportAsXlsx();
+bool WriteExportAsXlsx(bool xlsx);
+
 // The agent's daily update state (see core/dbupdate/daily_check.h).
 inline constexpr size_t kLatestUpdateDateMaxChars = 21;
 std::string ReadUpdateFlag();

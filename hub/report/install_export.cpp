@@ -8,6 +8,7 @@
 #include "core/text_util.h"
 #include "core/export/html_text.h"
 #include "core/export/spreadsheet_export.h"
+#include "core/export/xlsx_export.h"
 
 namespace scx {
 
@@ -17,11 +18,14 @@ namespace {
 
 constexpr int kBlockColumns = 11;
 
-const std::vector<std::string_view> kPerSoftwareCaptions = {
-    "순번", "회사(부서)명", "사용자명", "컴퓨터명", "IP", "실행파일명", "파일경로", "설치일", "최종사용일", "제품시리얼", "PC종류"};
+constexpr SheetColumn kRowNumber{"순번", SheetCellKind::kNumber, "000"};
+const std::vector<SheetColumn> kPerSoftwareColumns = {
+    kRowNumber, {"회사(부서)명"}, {"사용자명"}, {"컴퓨터명"}, {"IP"}, {"실행파일명"}, {"파일경로"},
+    {"설치일", SheetCellKind::kDate}, {"최종사용일", SheetCellKind::kDate}, {"제품시리얼"}, {"PC종류"}};
 // "실팽파일명" is the caption the sheet has always shown.
-const std::vector<std::string_view> kPerPcCaptions = {
-    "순번", "구분", "유형", "저작권사", "프로그램명", "실팽파일명", "파일경로", "설치일", "최종사용일", "제품시리얼", "비고"};
+const std::vector<SheetColumn> kPerPcColumns = {
+    kRowNumber, {"구분"}, {"유형"}, {"저작권사"}, {"프로그램명"}, {"실팽파일명"}, {"파일경로"},
+    {"설치일", SheetCellKind::kDate}, {"최종사용일", SheetCellKind::kDate}, {"제품시리얼"}, {"비고"}};
 
 std::string_view PcKindName(std::string_view kinds) {
     if (kinds == "0") return "브랜드";
@@ -38,16 +42,17 @@ std::unordered_map<std::string_view, const Row*> RowsById(const CTableMulti& tab
     return byId;
 }
 
-void AppendBlock(std::string& body, std::string_view first, std::string_view second,
-                 const std::vector<std::string_view>& captions, const std::string& rows) {
+void AppendBlock(std::string& body, const std::vector<std::string_view>& captions, const SheetBlock& block) {
     body += Format("<br><table><tr><td colspan=%d align=left><bold>", kBlockColumns);
-    AppendEscaped(body, first);
-    body += ' ';
-    AppendEscaped(body, second);
+    AppendEscaped(body, block.heading);
     body += "</td></tr></table>\n\r";
     body += "<table border=1>";
     AppendExportHeaderRow(body, captions);
-    body += rows;
+    std::vector<std::string_view> values;
+    for (const auto& row : block.rows) {
+        values.assign(row.begin(), row.end());
+        AppendExportDataRow(body, values);
+    }
     body += "</table>\n\r";
 }
 
@@ -62,8 +67,8 @@ int TableRowOfRowNumber(std::string_view rowNumber) {
     return value <= 0 || value > 0x7fffffff ? -1 : static_cast<int>(value - 1);
 }
 
-std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
-                                   const std::vector<int>* records) {
+SheetExport BuildInstallExportSheet(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
+                                    const std::vector<int>* records) {
     bool perSoftware = kind == InstallExportKind::kPerSoftware;
     const CTableMulti& items = perSoftware ? static_cast<const CTableMulti&>(result.SwList()) : result.UserInfo();
     const CTableMulti& history = result.PcHistory();
@@ -80,11 +85,12 @@ std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& resul
         recordsByItem[record[perSoftware ? kHistSwId : kHistUserId]].emplace_back(&record, partner->second);
     }
 
-    std::string body;
+    SheetExport sheet{std::string(InstallExportTitle(kind)), perSoftware ? kPerSoftwareColumns : kPerPcColumns, {}, {}};
     for (int row : rows) {
         if (row < 0 || row >= items.GetRowCount()) continue;
         const Row* item = items.GetRow(row);
-        std::string dataRows;
+        SheetBlock& block = sheet.blocks.emplace_back();
+        std::vector<std::vector<std::string>>& dataRows = block.rows;
         auto found = recordsByItem.find((*item)[kSwId]);
         if (found != recordsByItem.end()) {
             int n = 0;
@@ -92,28 +98,38 @@ std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& resul
                 std::string number = ZeroPad(3, ++n);
                 const Row& r = *record;
                 const Row& p = *partner;
-                if (perSoftware)
-                    AppendExportDataRow(dataRows, {number, p[kUserGroupName], p[kUserUserName], p[kUserPcName],
-                                                   p[kUserPcIp], r[kHistExeFile], r[kHistPath], r[kHistInstallDate],
-                                                   r[kHistCreateDate], r[kHistSerialNo], PcKindName(p[kUserPcKinds])});
-                else
-                    AppendExportDataRow(dataRows, {number, p[kSwGubun], SwTypeName(p[kSwType]).value_or(kMissing),
-                                                   p[kSwCompany], p[kSwProduct], r[kHistExeFile], r[kHistPath],
-                                                   r[kHistInstallDate], r[kHistCreateDate], r[kHistSerialNo],
-                                                   p[kSwEtc] == kMissing ? std::string_view() : p[kSwEtc]});
+                std::vector<std::string_view> values =
+                    perSoftware
+                        ? std::vector<std::string_view>{number, p[kUserGroupName], p[kUserUserName], p[kUserPcName],
+                                                        p[kUserPcIp], r[kHistExeFile], r[kHistPath], r[kHistInstallDate],
+                                                        r[kHistCreateDate], r[kHistSerialNo], PcKindName(p[kUserPcKinds])}
+                        : std::vector<std::string_view>{number, p[kSwGubun], SwTypeName(p[kSwType]).value_or(kMissing),
+                                                        p[kSwCompany], p[kSwProduct], r[kHistExeFile], r[kHistPath],
+                                                        r[kHistInstallDate], r[kHistCreateDate], r[kHistSerialNo],
+                                                        p[kSwEtc] == kMissing ? std::string_view() : p[kSwEtc]};
+                dataRows.emplace_back(values.begin(), values.end());
             }
         }
-        if (perSoftware)
-            AppendBlock(body, (*item)[kSwCompany], (*item)[kSwProduct], kPerSoftwareCaptions, dataRows);
-        else
-            AppendBlock(body, (*item)[kUserUserName], (*item)[kUserPcIp], kPerPcCaptions, dataRows);
+        const auto& [first, second] = perSoftware ? std::pair((*item)[kSwCompany], (*item)[kSwProduct])
+                                                   : std::pair((*item)[kUserUserName], (*item)[kUserPcIp]);
+        block.heading = std::string(first) + " " + std::string(second);
     }
+    return sheet;
+}
+
+std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
+                                   const std::vector<int>* records) {
+    SheetExport sheet = BuildInstallExportSheet(kind, result, rows, records);
+    std::vector<std::string_view> captions;
+    for (const SheetColumn& column : sheet.columns) captions.push_back(column.caption);
+    std::string body;
+    for (const SheetBlock& block : sheet.blocks) AppendBlock(body, captions, block);
     return body;
 }
 
 std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
                                  const std::string& folder, Prompter& prompter, std::string* error,
-                                 const std::vector<int>* records) {
+                                 const std::vector<int>* records, ExportFormat format) {
     if (folder.empty()) return {};  // the folder chooser was cancelled
     const CTable& items = kind == InstallExportKind::kPerSoftware ? static_cast<const CTable&>(result.SwList())
                                                                    : result.UserInfo();
@@ -123,6 +139,9 @@ std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result,
         prompter.ShowMessage(kExportNoItem);
         return {};
     }
+    if (format == ExportFormat::kXlsx)
+        return SaveXlsxExport(folder, BuildInstallExportSheet(kind, result, rows, records), prompter,
+                              std::time(nullptr), error);
     std::string_view title = InstallExportTitle(kind);
     std::string text = ExportHead(title, 4) + BuildInstallExportBody(kind, result, rows, records);
     return SaveSpreadsheetExport(folder, title, text, prompter, std::time(nullptr), error);

@@ -1,5 +1,7 @@
 #include "hub/report/report_page.h"
 
+#include "core/docs/copy_counts.h"
+#include "core/docs/record_fields.h"
 #include "core/list_texts.h"
 #include "core/text_util.h"
 #include "core/export/html_text.h"
@@ -54,6 +56,17 @@ std::string_view ReportTypeName(std::string_view swType) {
     // The reports name only the commercial, shareware and free types.
     if (swType == "3" || swType == "4") return kMissing;
     return SwTypeName(swType).value_or(kMissing);
+}
+
+SoftwareFigures FiguresOf(const Row& sw) {
+    using namespace scx::fields;
+    SoftwareFigures f{};
+    f.install = ParseDigits(sw[kSwInstallCnt]);
+    f.licence = ParseDigits(sw[kSwRightCnt]);
+    f.copy = CopyCount(f.install, f.licence);
+    f.price = ParseDigitsReal(sw[kSwPrice]);
+    f.amount = static_cast<double>(f.copy) * f.price;
+    return f;
 }
 
 }  // namespace scx::report

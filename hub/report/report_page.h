@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/row.h"
+
 namespace scx::report {
 
 inline constexpr std::string_view kMeta = "<meta http-equiv='Content-Type' content='text/html; charset=euc-kr'>";
@@ -35,6 +37,13 @@ void AppendCenterCell(std::string& page, std::string_view value);
 void AppendCenterCell(std::string& page, long long value);
 // "<td align='right' style='font-size:8pt'>AMOUNT&nbsp;</td>" with the amount's groups of three.
 void AppendPriceCell(std::string& page, double amount);
+// A software's figures on the SW report: its counts, the copies, its price and the copies' price.
+struct SoftwareFigures {
+    long long install, licence, copy;
+    double price, amount;
+};
+SoftwareFigures FiguresOf(const Row& sw);
+
 // SW_TYPE "0" "상용", "1" "쉐어", "2" "프리", anything else "-".
 std::string_view ReportTypeName(std::string_view swType);
 

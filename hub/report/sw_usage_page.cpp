@@ -28,11 +28,7 @@ struct Sums : CountTotals {
 };
 
 void AppendSoftwareRow(std::string& page, const Row& sw, int position, const std::vector<bool>& on, Sums& sums) {
-    long long install = ParseDigits(sw[kSwInstallCnt]);
-    long long licence = ParseDigits(sw[kSwRightCnt]);
-    long long copy = CopyCount(install, licence);
-    double price = ParseDigitsReal(sw[kSwPrice]);
-    double amount = static_cast<double>(copy) * price;
+    const auto [install, licence, copy, price, amount] = FiguresOf(sw);
     sums.Add(install, licence);
     sums.amount += amount;
 

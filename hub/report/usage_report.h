@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/docs/file_rst.h"
+#include "core/export/xlsx_export.h"
 #include "core/prompter.h"
 
 namespace scx {
@@ -44,6 +45,10 @@ std::string BuildUsageReportPage(UsageReportKind kind, const CFileRST& result, c
 // (the latter after telling the prompter why).
 std::string WriteUsageReport(UsageReportKind kind, const CFileRST& result, const std::vector<bool>& flags,
                              Prompter& prompter, const std::string& folder = {});
+
+// The report's data as a workbook sheet (scx report --xlsx): the shown columns, one row per
+// software, or per install with its PC named on every row, and the totals below.
+SheetExport BuildUsageReportSheet(UsageReportKind kind, const CFileRST& result, const std::vector<bool>& flags);
 
 // Shown by the dialog when a regeneration gives no file.
 inline constexpr std::string_view kReportFailed = "인쇄 페이지 생성에 실패하였습니다.";

@@ -23,7 +23,7 @@ for type in ipt tls rst; do
   grep -q "application/x-scrutinex-$type;" "$root/usr/share/applications/scxhub.desktop" || fail "scxhub does not open .$type"
 done
 deps=$(dpkg-deb -f "$out"/*.deb Depends)
-for lib in libqt6widgets6 libcurl4 libhivex0 libssl3 qt6-translations-l10n; do
+for lib in libqt6widgets6 libcurl4 libhivex0 libssl3 libxlsxwriter qt6-translations-l10n; do
   [[ "$deps" == *"$lib"* ]] || fail "Depends lacks $lib: $deps"
 done
 

@@ -31,5 +31,6 @@ set +e
 "$scx" export r.rst -o "$work/x" 2> /dev/null; [ $? -eq 2 ] || fail "no --per-sw/--per-pc"
 "$scx" export r.rst --per-pc --rows 3 -o "$work/x" 2> /dev/null; [ $? -eq 2 ] || fail "row out of range"
 "$scx" report r.rst --columns 9 2> /dev/null; [ $? -eq 2 ] || fail "column out of range"
+"$scx" report r.rst --xlsx --pdf "$work/r.pdf" 2> /dev/null; [ $? -eq 2 ] || fail "--xlsx with --pdf"
 "$scx" report missing.rst 2> /dev/null; [ $? -eq 1 ] || fail "missing result"
 exit 0

@@ -1,5 +1,6 @@
 // The agent's smaller windows driven offscreen: user information, package choice, file search,
 // notices.
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -174,6 +175,14 @@ private slots:
         QTest::mouseClick(dlg.findChild<QPushButton*>("export"), Qt::LeftButton);
         const std::string saved = f.prompter.shown.back();
         QVERIFY2(saved.rfind("엑셀 저장완료\n" + f.home.Path() + "파일검색결과_", 0) == 0, saved.c_str());  // names the file
+        QVERIFY(saved.size() > 4 && saved.substr(saved.size() - 4) == ".xls");
+        // The workbook when that type was chosen.
+        f.shell.folders = {QString::fromStdString(f.home.Path())};
+        f.shell.exportFormat = scx::ExportFormat::kXlsx;
+        QTest::mouseClick(dlg.findChild<QPushButton*>("export"), Qt::LeftButton);
+        const std::string workbook = f.prompter.shown.back();
+        QVERIFY2(workbook.size() > 5 && workbook.substr(workbook.size() - 5) == ".xlsx", workbook.c_str());
+        QVERIFY(QFileInfo(QString::fromStdString(workbook.substr(workbook.find('\n') + 1))).size() > 0);
 
         // Enter searches; a text without a wildcard finds names containing it; none found says 0.
         const std::pair<QString, QString> typed[] = {{"MEMO", "1개가 검색되었습니다."}, {"nowhere", "0개가 검색되었습니다."}};

@@ -2,6 +2,7 @@
 // typed in, PCs and install records added, deleted, copied and pasted, personal data blanked and
 // the install records exported.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "core/db/checklist_database.h"
 #include "core/docs/record_fields.h"
 #include "core/folders.h"
+#include "core/settings/scx_setting.h"
 #include "hub/shell/drag_payload.h"
 #include "hub/shell/ui/checklist_dlg.h"
 #include "hub/shell/ui/corp_dlg.h"
@@ -528,8 +530,9 @@ private slots:
         CRstView& view = Open(frame, WriteThreePcs());
         const QString folder = QString::fromStdString(env.home.Path() + "exports");
         QDir().mkpath(folder);
-        scx::hub::GetHubDesktop().chooseFolder = [&](const QString& title) {
-            return title == "저장경로 선택" ? folder : QString();
+        scx::ExportFormat format = scx::ExportFormat::kXls;
+        scx::hub::GetHubDesktop().chooseExportFolder = [&](const QString& title) {
+            return scx::ExportChoice{title == "저장경로 선택" ? folder : QString(), format};
         };
         const std::string head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">";
         const std::string caption = "<tr><td bgcolor=ffbf02>순번</td><td bgcolor=ffbf02>회사(부서)명</td>";
@@ -549,6 +552,14 @@ private slots:
         QVERIFY(all.find(row("001", "총무팀", "김철수", "PC-01", "10.0.0.1", "브랜드") +
                          row("002", "영업팀", "박민수", "PC-02", "10.0.0.2", "조립") + "</table>") != std::string::npos);
         QCOMPARE(env.prompter.shown.back(), std::string("엑셀 저장완료"));
+        // The same export as a workbook, when that type was chosen.
+        format = scx::ExportFormat::kXlsx;
+        view.findChild<QPushButton*>("exportExcel")->click();
+        const QStringList workbooks = QDir(folder).entryList({"SW별 설치내역_*.xlsx"}, QDir::Files);
+        QCOMPARE(workbooks.size(), 1);
+        QVERIFY(QFile(folder + "/" + workbooks.first()).size() > 0);
+        QVERIFY(QFile::remove(folder + "/" + workbooks.first()));
+        format = scx::ExportFormat::kXls;
 
         // 선택PC 내역 엑셀저장 on the upper list: the selected PCs.
         view.SwitchView(scx::RstViewMode::kPc);
@@ -575,6 +586,28 @@ private slots:
         view.OnExport(&view.SoftwareList());
         QCOMPARE(env.prompter.shown.back(), std::string("대상을 선택하세요."));
         QVERIFY(QDir(folder).entryList({"*.xls"}, QDir::Files).isEmpty());
+    }
+
+    // The export chooser offers the two types, starts with the one last accepted and remembers
+    // only an accepted choice.
+    void theExportChooserRemembersTheType() {
+        scx::test::HubHome env;
+        {
+            scx::CExportFolderDlg chooser(nullptr, "저장경로 선택");
+            QVERIFY(chooser.findChild<QComboBox*>("exportType"));
+            QCOMPARE(chooser.Format(), scx::ExportFormat::kXls);
+            chooser.SetFormat(scx::ExportFormat::kXlsx);
+            chooser.done(QDialog::Rejected);
+        }
+        QVERIFY(!scx::ReadExportAsXlsx());
+        {
+            scx::CExportFolderDlg chooser(nullptr, "저장경로 선택");
+            chooser.SetFormat(scx::ExportFormat::kXlsx);
+            chooser.done(QDialog::Accepted);
+        }
+        QVERIFY(scx::ReadExportAsXlsx());
+        scx::CExportFolderDlg chooser(nullptr, "저장경로 선택");
+        QCOMPARE(chooser.Format(), scx::ExportFormat::kXlsx);
     }
 
     // The pictures of the guide: the PC picker and the privacy dialog

@@ -32,7 +32,7 @@ public:
         return Next(saveNames);
     }
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return Next(openNames); }
-    QString FolderName(QWidget*, const QString&) override { return Next(folders); }
+    ExportChoice ExportFolder(QWidget*, const QString&) override { return {Next(folders), exportFormat}; }
     bool OpenUrl(const QUrl& url) override {
         opened << url.toString();
         return true;
@@ -43,6 +43,7 @@ public:
     }
 
     std::deque<QString> saveNames, openNames, folders;
+    ExportFormat exportFormat = ExportFormat::kXls;
     QStringList opened, started;
     QStringList proposed;  // folder and name each save chooser offered
 

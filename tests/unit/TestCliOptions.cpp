@@ -69,7 +69,8 @@ TEST(CliOptions, Synopsis) {
         std::string_view verb, synopsis;
     } cases[] = {
         {"aggregate", "IPT... -o OUT.tls [--no-packages] [--yes|--no]"},
-        {"export", "RST --per-sw|--per-pc [--rows LIST] -o DIR"},
+        {"export", "RST --per-sw|--per-pc [--rows LIST] [--xlsx] -o DIR"},
+        {"report", "RST [--pc] [--columns LIST] [-o DIR] [--pdf OUT|--xlsx]"},
         {"licence", "RST [--set PRODUCT=N]... [--set-row ROW=N]..."},
         {"identify", "[--target T]..."},
         {"db", "build SRC_DIR [OUT_DIR]"},

@@ -141,10 +141,11 @@ TEST(FileSearch, ExportIsOneTableInTheSpreadsheetFrame) {
     moment.tm_isdst = -1;
     std::time_t when = std::mktime(&moment);
     test::ScriptedPrompter prompter;
-    EXPECT_EQ(SaveFileSearchExport(home.Path(), {}, prompter, when), "");
+    EXPECT_EQ(SaveFileSearchExport(home.Path(), {}, prompter, ExportFormat::kXls, when), "");
     EXPECT_EQ(prompter.shown, std::vector<std::string>{"저장할 내용이 없습니다."});
 
-    std::string path = SaveFileSearchExport(home.Path(), {{"a<b>.hwp", "1.0 KB", "C:\\문서\\"}}, prompter, when);
+    std::string path =
+        SaveFileSearchExport(home.Path(), {{"a<b>.hwp", "1.0 KB", "C:\\문서\\"}}, prompter, ExportFormat::kXls, when);
     EXPECT_EQ(path, home.Path() + "파일검색결과_2017년04월18일09시30분15초.xls");
     EXPECT_EQ(prompter.shown.back(), "엑셀 저장완료\n" + path);
     std::string text = platform::Utf8FromCp949(test::ReadBytes(path));
@@ -153,7 +154,9 @@ TEST(FileSearch, ExportIsOneTableInTheSpreadsheetFrame) {
               "<table><tr><td colspan=8 align=left><font size=4><bold>파일검색결과</td></tr></table>"
               "<table border=1><tr><td bgcolor=ffbf02>파일명</td><td bgcolor=ffbf02>크기</td><td bgcolor=ffbf02>위치</td></tr>"
               "<tr><td>a&lt;b&gt;.hwp</td><td>1.0 KB</td><td>C:\\문서\\</td></tr>\r\n</table>\n\r");
-    EXPECT_EQ(SaveFileSearchExport(home.File("missing/folder"), {{"x", "0.0 KB", "C:\\"}}, prompter, when), "");
+    EXPECT_EQ(SaveFileSearchExport(home.File("missing/folder"), {{"x", "0.0 KB", "C:\\"}}, prompter, ExportFormat::kXls,
+                                   when),
+              "");
     EXPECT_EQ(prompter.shown.back(), "엑셀 저장실패");
 }
 

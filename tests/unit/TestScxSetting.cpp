@@ -74,6 +74,7 @@ TEST(ScxSetting, DefaultsWithoutTheFile) {
     EXPECT_EQ(ReadResultPresets(PresetsReader::BaseInfoForm).reguOrgan, 2);
     EXPECT_EQ(ReadResultPresets(PresetsReader::SettingDialog).reguOrgan, 0);
     EXPECT_FALSE(ReadSearchCaseSensitive());
+    EXPECT_FALSE(ReadExportAsXlsx());  // the .xls page stays the default
     EXPECT_EQ(ReadUpdateFlag(), "");
     EXPECT_EQ(ReadChecklistHost(), "");
 }
@@ -91,7 +92,12 @@ TEST(ScxSetting, DialogSaveIsReadBackByEveryReader) {
     EXPECT_EQ(ReadResultPresets(PresetsReader::BaseInfoForm).reguOrgan, 0);
     EXPECT_EQ(ReadResultPresets(PresetsReader::BaseInfoForm).regulator, "김 감사");
 
-    WriteIni("[Setting]\r\nIsDetail=2\r\nLatestUpdateDate=2026-12-11-and-far-too-long\r\n");
+    ASSERT_TRUE(WriteExportAsXlsx(true));
+    EXPECT_TRUE(ReadExportAsXlsx());
+    EXPECT_TRUE(ReadInspectionOptions().straight);  // the dialog's keys stay
+
+    WriteIni("[Setting]\r\nIsDetail=2\r\nLatestUpdateDate=2026-12-11-and-far-too-long\r\nExportFormat=csv\r\n");
+    EXPECT_FALSE(ReadExportAsXlsx());
     EXPECT_TRUE(ReadInspectionOptions().isDetail);
     EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-11-and-far-to");
 }

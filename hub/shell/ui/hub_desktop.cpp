@@ -26,8 +26,8 @@ HubDesktop& GetHubDesktop() {
         s.chooseOpenFiles = [](const QString& folder, const QString& filter) {
             return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(), folder, filter);
         };
-        s.chooseFolder = [](const QString& title) {
-            return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+        s.chooseExportFolder = [](const QString& title) {
+            return ChooseExportFolder(QApplication::activeWindow(), title);
         };
         s.startProgram = [](const QString& program) { return QProcess::startDetached(program, {}); };
         return s;

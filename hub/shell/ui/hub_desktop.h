@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "widgets/export_folder_dlg.h"
+
 namespace scx {
 class Prompter;
 }  // namespace scx
@@ -28,8 +30,9 @@ struct HubDesktop {
     std::function<QString(const QString& folder, const QString& filter)> chooseOpenFile;
     // Several existing files; empty when cancelled.
     std::function<QStringList(const QString& folder, const QString& filter)> chooseOpenFiles;
-    // A folder, with the chooser's title; empty when cancelled.
-    std::function<QString(const QString& title)> chooseFolder;
+    // The folder and file type of an export, with the chooser's title; an empty folder when
+    // cancelled.
+    std::function<ExportChoice(const QString& title)> chooseExportFolder;
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString& program)> startProgram;
 };

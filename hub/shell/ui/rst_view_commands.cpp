@@ -104,8 +104,8 @@ void CRstView::OnRemovePrivacy() {
 }
 
 void CRstView::OnExport(CRstListCtrl* selectedOf) {
-    const QString folder = GetHubDesktop().chooseFolder(QString::fromUtf8(kExportFolderTitle.data()));
-    if (folder.isEmpty()) return;
+    const ExportChoice chosen = GetHubDesktop().chooseExportFolder(QString::fromUtf8(kExportFolderTitle.data()));
+    if (chosen.folder.isEmpty()) return;
     CRstListCtrl& list = selectedOf ? *selectedOf : UpperList();
     std::vector<int> rows;
     std::vector<int> records;
@@ -120,8 +120,8 @@ void CRstView::OnExport(CRstListCtrl* selectedOf) {
         if (lower) records = list.SelectedRecords();
     }
     const auto kind = list.IsSoftwareList() ? InstallExportKind::kPerSoftware : InstallExportKind::kPerPc;
-    ExportInstallRecords(kind, doc_.File(), rows, folder.toStdString(), HubPrompter(), nullptr,
-                         lower && selectedOf ? &records : nullptr);
+    ExportInstallRecords(kind, doc_.File(), rows, chosen.folder.toStdString(), HubPrompter(), nullptr,
+                         lower && selectedOf ? &records : nullptr, chosen.format);
 }
 
 void CRstView::OnSearchChecklist() { frame_.ShowChecklistDialog(); }
