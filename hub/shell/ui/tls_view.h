@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "hub/result/rst_rows.h"
+
 namespace scx {
 class CFileRST;
 class CScxListCtrl;
@@ -45,6 +47,8 @@ private:
     CScxListCtrl* software_;
     CScxListCtrl* install_;
     bool installShown_ = false;
+    // The rows behind the install list, by the list rows' data.
+    std::vector<RstRowSource> installRows_;
 };
 
 }  // namespace scx::hub
