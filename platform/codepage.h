@@ -14,5 +14,7 @@ std::string Cp949FromUtf8(std::string_view utf8);
 // Code page 949 to UTF-8, up to the first zero byte. A byte sequence that is not valid code page
 // 949 becomes U+FFFD.
 std::string Utf8FromCp949(std::string_view bytes);
+// The same, appended to `out`: a reader that decodes slice after slice keeps one buffer.
+void AppendUtf8FromCp949(std::string& out, std::string_view bytes);
 
 }  // namespace scx::platform

@@ -90,8 +90,9 @@ const CScxListItem* CScxListModel::Row(int row) const {
 
 int CScxListModel::AppendRow(const QString& text) {
     CScxListItem item;
-    // Owners give every row a text for every column: room for all of them at once.
-    item.texts.reserve(std::max(1, columnCount()));
+    // Owners without a cell source give every row a text for every column: room for all of them
+    // at once. With one, a row keeps its first text only.
+    item.texts.reserve(cellSource ? 1 : std::max(1, columnCount()));
     item.texts.append(text);
     rows_.push_back(std::move(item));
     return StoredCount() - 1;

@@ -1,6 +1,6 @@
 #pragma once
-// A lookup index from a key text to a row of a table. It holds only each key's hash and row number
-// (open addressing, linear probing); when two hashes agree, the key is rebuilt from the stored row
+// A lookup index from a key text to a row of a table. It holds only 32 bits of each key's hash and
+// its row number, 8 bytes a slot (open addressing, linear probing); when two hashes agree, the key is rebuilt from the stored row
 // and compared, so a lookup is exact and a later row with the same key replaces the earlier one.
 // Against a map of key strings this saves a string and a node per row: a checklist of 200,000
 // rows loads markedly faster and in less memory.
@@ -26,7 +26,7 @@ public:
     template <typename KeyOf>
     void Insert(std::string_view key, int row, KeyOf&& keyOf) {
         if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-        const std::uint64_t hash = Hash(key);
+        const std::uint32_t hash = Hash(key);
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             Slot& slot = slots_[i];
             if (slot.row < 0) {
@@ -45,7 +45,7 @@ public:
     template <typename KeyOf>
     int Find(std::string_view key, KeyOf&& keyOf) const {
         if (slots_.empty()) return -1;
-        const std::uint64_t hash = Hash(key);
+        const std::uint32_t hash = Hash(key);
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
             if (slot.row < 0) return -1;
@@ -57,11 +57,13 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t hash = 0;
-        int row = -1;
+        std::uint32_t hash = 0;
+        std::int32_t row = -1;
     };
 
-    static std::uint64_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    static std::uint32_t Hash(std::string_view key) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+    }
     size_t Mask() const { return slots_.size() - 1; }
 
     void Rehash(size_t size) {

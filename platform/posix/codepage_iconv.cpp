@@ -19,16 +19,15 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts the whole input; on an invalid or unconvertible sequence appends `replacement` and
-    // resumes after `skip(in, left)` bytes.
+    // Converts the whole input, appending to `out`; on an invalid or unconvertible sequence appends
+    // `replacement` and resumes after `skip(in, left)` bytes.
     template <typename Skip>
-    std::string Run(std::string_view input, std::string_view replacement, Skip skip) {
-        std::string out;
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) return out;
-        out.resize(input.size() * 3 / 2 + 16);
+    void Run(std::string_view input, std::string_view replacement, Skip skip, std::string& out) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) return;
+        size_t used = out.size();
+        out.resize(used + input.size() * 3 / 2 + 16);
         char* in = const_cast<char*>(input.data());
         size_t inLeft = input.size();
-        size_t used = 0;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         while (inLeft > 0) {
             char* outPtr = out.data() + used;
@@ -50,7 +49,6 @@ public:
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         }
         out.resize(used);
-        return out;
     }
 
 private:
@@ -84,14 +82,25 @@ bool IsAscii(std::string_view s) {
 std::string Cp949FromUtf8(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
     thread_local Converter conv("CP949", "UTF-8");
-    return conv.Run(utf8, "?", Utf8SequenceLength);
+    std::string out;
+    conv.Run(utf8, "?", Utf8SequenceLength, out);
+    return out;
 }
 
 std::string Utf8FromCp949(std::string_view bytes) {
+    std::string out;
+    AppendUtf8FromCp949(out, bytes);
+    return out;
+}
+
+void AppendUtf8FromCp949(std::string& out, std::string_view bytes) {
     bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\0')));
-    if (IsAscii(bytes)) return std::string(bytes);
+    if (IsAscii(bytes)) {
+        out.append(bytes);
+        return;
+    }
     thread_local Converter conv("UTF-8", "CP949");
-    return conv.Run(bytes, "\xEF\xBF\xBD", Cp949SequenceLength);
+    conv.Run(bytes, "\xEF\xBF\xBD", Cp949SequenceLength, out);
 }
 
 }  // namespace scx::platform

@@ -52,6 +52,11 @@ TEST(Codec, CodePageConversion) {
     EXPECT_EQ(platform::Utf8FromCp949(std::string("\xC7\xD1\0\xB1\xDB", 5)), "\xED\x95\x9C");
     EXPECT_EQ(platform::Utf8FromCp949("a\xFF"), "a\xEF\xBF\xBD");
     EXPECT_EQ(platform::Cp949FromUtf8("a\xC3"), "a?");  // broken UTF-8
+    // Appending keeps what the buffer held, for plain ASCII and converted text alike.
+    std::string decoded = "x";
+    platform::AppendUtf8FromCp949(decoded, "ab");
+    platform::AppendUtf8FromCp949(decoded, std::string("\xC7\xD1\xFF\0z", 5));
+    EXPECT_EQ(decoded, "xab\xED\x95\x9C\xEF\xBF\xBD");
 }
 
 TEST(Codec, ReadScrambledLines) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "core/db/checklist_database.h"
 #include "core/docs/file_rst.h"
@@ -45,12 +46,16 @@ void AddColumns(CScxListCtrl& list, const std::vector<RstColumn>& columns) {
     }
 }
 
-// Appends a list row of those texts; its index.
-int AddRow(CScxListCtrl& list, const std::vector<std::string>& texts) {
-    int at = list.InsertItem(-1, texts[0]);
-    for (int column = 1; column < static_cast<int>(texts.size()); ++column)
-        list.SetItemText(at, column, texts[static_cast<size_t>(column)]);
-    return at;
+// A list whose rows keep only their number: every further cell is read from the rows `sourceOf`
+// gives for a row's data, converted when it is drawn or sorted.
+void ShowCellsOf(CScxListCtrl& list, std::vector<RstColumn> columns,
+                 std::function<RstRowSource(int rowData)> sourceOf) {
+    list.SetCellSource([columns = std::move(columns), sourceOf = std::move(sourceOf)](const CScxListItem& row,
+                                                                                      int column) -> QString {
+        if (column < 0 || static_cast<size_t>(column) >= columns.size()) return {};
+        const std::string text = CellText(columns[static_cast<size_t>(column)].content, sourceOf(row.rowData), {});
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    });
 }
 
 }  // namespace
@@ -82,6 +87,8 @@ CTlsView::CTlsView(CTlsDoc& doc, CMainFrame& frame, QWidget* parent)
     software_->setObjectName("softwareList");
     software_->setProperty("resourceId", 26630);
     AddColumns(*software_, TlsSoftwareColumns());
+    ShowCellsOf(*software_, TlsSoftwareColumns(),
+                [this](int row) { return RstRowSource{.software = doc_.File().SwList().GetRow(row)}; });
     software_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(software_, &QWidget::customContextMenuRequested, this, &CTlsView::ShowPopup);
     connect(software_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -90,6 +97,10 @@ CTlsView::CTlsView(CTlsDoc& doc, CMainFrame& frame, QWidget* parent)
     install_->setObjectName("installList");
     install_->setProperty("resourceId", 26631);
     AddColumns(*install_, TlsInstallColumns());
+    ShowCellsOf(*install_, TlsInstallColumns(), [this](int at) {
+        return at >= 0 && static_cast<size_t>(at) < installRows_.size() ? installRows_[static_cast<size_t>(at)]
+                                                                        : RstRowSource{};
+    });
     install_->hide();
     unknown_->setObjectName("unknownList");
     for (int i = 0; const std::string_view caption : UnknownProgramCaptions()) {
@@ -124,13 +135,12 @@ CTlsView::~CTlsView() = default;
 
 void CTlsView::FillSoftwareList() {
     const CFileTLS& total = doc_.File();
-    const std::vector<RstColumn> columns = TlsSoftwareColumns();
     const std::vector<int> marked = DefaultMarkedRows(total);
     const int rowCount = total.SwList().GetRowCount();
     software_->DeleteAllItems();
     int shown = 0;
     for (int row : ShownSoftwareRows(total)) {
-        int at = AddRow(*software_, RowTexts(columns, {total.SwList().GetRow(row)}, UpperRowNumber(shown++, rowCount)));
+        int at = software_->InsertItem(-1, UpperRowNumber(shown++, rowCount));
         software_->SetRowData(at, row);
         software_->SetCheck(at, std::binary_search(marked.begin(), marked.end(), row) ? 1 : 0);
     }
@@ -139,12 +149,12 @@ void CTlsView::FillSoftwareList() {
 
 void CTlsView::FillInstallList() {
     install_->DeleteAllItems();
+    installRows_.clear();
     const QModelIndexList selected = software_->selectionModel()->selectedRows();
-    if (selected.size() == 1) {
-        const std::vector<RstColumn> columns = TlsInstallColumns();
-        int count = 0;
-        for (const RstRowSource& source : TlsInstallRows(doc_.File(), software_->GetRowData(selected[0].row())))
-            AddRow(*install_, RowTexts(columns, source, LowerRowNumber(++count)));
+    if (selected.size() == 1) installRows_ = TlsInstallRows(doc_.File(), software_->GetRowData(selected[0].row()));
+    for (size_t at = 0; at < installRows_.size(); ++at) {
+        int item = install_->InsertItem(-1, LowerRowNumber(static_cast<int>(at) + 1));
+        install_->SetRowData(item, static_cast<int>(at));
     }
     install_->EndUpdate();
 }

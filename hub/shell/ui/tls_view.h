@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "hub/result/rst_rows.h"
 #include "hub/result/unknown_programs.h"
 
 class QPushButton;
@@ -62,6 +63,8 @@ private:
     bool installShown_ = false;
     bool unknownShown_ = false;
     std::vector<UnknownProgram> unknownPrograms_;  // what the unknown list shows
+    // The rows behind the install list, by the list rows' data.
+    std::vector<RstRowSource> installRows_;
 };
 
 }  // namespace scx::hub
