@@ -46,6 +46,13 @@ void AddColumns(CScxListCtrl& list, const std::vector<RstColumn>& columns) {
     }
 }
 
+// Appends a list row of those texts (the unknown-program ranking: a few hundred rows at most).
+void AddRow(CScxListCtrl& list, const std::vector<std::string>& texts) {
+    int at = list.InsertItem(-1, texts[0]);
+    for (int column = 1; column < static_cast<int>(texts.size()); ++column)
+        list.SetItemText(at, column, texts[static_cast<size_t>(column)]);
+}
+
 // A list whose rows keep only their number: every further cell is read from the rows `sourceOf`
 // gives for a row's data, converted when it is drawn or sorted.
 void ShowCellsOf(CScxListCtrl& list, std::vector<RstColumn> columns,
