@@ -12,20 +12,13 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/http.h"
+#include "platform/http_transfer.h"
 #include "platform/win32/wide_text.h"
 
 namespace scx::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Sink {
-    std::FILE* file = nullptr;
-    std::string* text = nullptr;
-    std::uint64_t received = 0;
-    std::uint64_t maxBytes = 0;
-};
 
 std::string ErrorText(DWORD code) {
     switch (code) {
@@ -106,7 +99,7 @@ HttpResult Fail(HttpResult result, DWORD code, std::string text = {}) {
 
 // Reads the body, keeping to the size cap and the minimum average rate (checked over windows of
 // stallTimeoutS seconds; a read that gets nothing for that long fails by the receive timeout).
-HttpResult ReadBody(HINTERNET request, const HttpRequest& settings, Sink& sink, HttpResult result) {
+HttpResult ReadBody(HINTERNET request, const HttpRequest& settings, HttpSink& sink, HttpResult result) {
     std::string buffer(64 * 1024, '\0');
     const auto window = std::chrono::seconds(std::max(settings.stallTimeoutS, 1));
     const std::uint64_t windowMinimum =
@@ -118,12 +111,9 @@ HttpResult ReadBody(HINTERNET request, const HttpRequest& settings, Sink& sink, 
         if (!WinHttpReadData(request, buffer.data(), static_cast<DWORD>(buffer.size()), &got))
             return Fail(result, GetLastError());
         if (got == 0) return result;
-        sink.received += got;
-        if (sink.received > sink.maxBytes) return Fail(result, ERROR_NOT_ENOUGH_MEMORY, "the answer is too large");
-        if (!sink.file)
-            sink.text->append(buffer.data(), got);
-        else if (std::fwrite(buffer.data(), 1, got, sink.file) != got)
-            return Fail(result, ERROR_WRITE_FAULT, "cannot write the answer");
+        if (!sink.Take(buffer.data(), got))
+            return sink.TooLarge() ? Fail(result, ERROR_NOT_ENOUGH_MEMORY, "the answer is too large")
+                                   : Fail(result, ERROR_WRITE_FAULT, "cannot write the answer");
         windowBytes += got;
         if (Clock::now() - windowStart >= window) {
             if (windowBytes < windowMinimum) return Fail(result, ERROR_WINHTTP_TIMEOUT, "the answer arrives too slowly");
@@ -133,7 +123,9 @@ HttpResult ReadBody(HINTERNET request, const HttpRequest& settings, Sink& sink, 
     }
 }
 
-HttpResult Perform(const HttpRequest& settings, Sink& sink) {
+}  // namespace
+
+HttpResult PerformHttpGet(const HttpRequest& settings, HttpSink& sink) {
     HttpResult result;
     std::wstring url = WideFromUtf8(settings.url);
     URL_COMPONENTS parts{};
@@ -186,35 +178,6 @@ HttpResult Perform(const HttpRequest& settings, Sink& sink) {
     }
     result.ok = true;
     return result;
-}
-
-}  // namespace
-
-HttpResult HttpGetToFile(const HttpRequest& request, const std::string& path) {
-    Sink sink;
-    sink.maxBytes = request.maxBytes;
-    const std::wstring widePath = WideFromUtf8(path);
-    sink.file = _wfopen(widePath.c_str(), L"wb");
-    if (!sink.file) {
-        HttpResult result;
-        result.error = "cannot write " + path;
-        return result;
-    }
-    HttpResult result = Perform(request, sink);
-    bool closed = std::fflush(sink.file) == 0 && std::fclose(sink.file) == 0;
-    if (result.ok && !closed) {
-        result.ok = false;
-        result.error = "cannot write " + path;
-    }
-    if (!result.ok) _wremove(widePath.c_str());
-    return result;
-}
-
-HttpResult HttpGetText(const HttpRequest& request, std::string& body) {
-    Sink sink;
-    sink.maxBytes = request.maxBytes;
-    sink.text = &body;
-    return Perform(request, sink);
 }
 
 bool CanConnect(const std::string& host, int port, int timeoutMs) {
