@@ -158,7 +158,7 @@ HttpResult PerformHttpGet(const HttpRequest& settings, HttpSink& sink) {
     Watchdog watchdog(request, settings);
     auto stopped = [&](HttpResult failed) {
         if (watchdog.Fired())
-            failed.error = watchdog.TimedOut() ? "the transfer took too long" : "the transfer was stopped";
+            failed.error = watchdog.TimedOut() ? "timed out: the transfer took longer than its limit" : "the transfer was stopped";
         return failed;
     };
     if (!WinHttpSendRequest(request.Get(), headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),

@@ -33,15 +33,20 @@ int RegReadString(std::string_view subKey, std::string_view valueName, std::stri
     if (!NameFits(valueName)) return 0;
     HKEY key = OpenUserKey(subKey, KEY_QUERY_VALUE);
     if (!key) return 0;
-    reg::RegValue stored{std::string(valueName), reg::kRegNone, std::string(kValueBufferBytes, '\0')};
+    // Room for a terminator the system may add to text stored without one; the text itself must
+    // fit the buffer.
+    reg::RegValue stored{std::string(valueName), reg::kRegNone, std::string(kValueBufferBytes + 2, '\0')};
     DWORD type = 0;
-    DWORD size = kValueBufferBytes;
+    DWORD size = kValueBufferBytes + 2;
     LONG status = RegQueryValueExW(key, WideFromUtf8(valueName).c_str(), nullptr, &type,
                                    reinterpret_cast<BYTE*>(stored.data.data()), &size);
     RegCloseKey(key);
-    // ERROR_MORE_DATA: longer than the buffer, which is a missing value to the caller.
     if (status != ERROR_SUCCESS || type == reg::kRegDword) return 0;
     stored.data.resize(size);
+    if (size > kValueBufferBytes) {
+        if (size != kValueBufferBytes + 2 || stored.data.back() != '\0' || stored.data[size - 2] != '\0') return 0;
+        stored.data.resize(kValueBufferBytes);
+    }
     stored.type = type;
     auto text = reg::ValueText(stored, kValueBufferBytes);
     if (!text) return 0;
