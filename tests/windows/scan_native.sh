@@ -23,10 +23,11 @@ mkdir -p "$drive_c/Program Files/Zip" "$drive_c/Program Files/Gom" "$drive_c/Too
 printf 'MZ in-house' > "$drive_c/Tools/billing.exe"
 
 # Start times and the address before the hardware address are the run's own.
-comparable() { "$scx" dump "$1" | sed -E 's/^(0\t)[0-9]{8}_[0-9]{6}\t/\1TIME\t/; s/\t[0-9.]*(\([0-9A-F:]*\))$/\t\1/; /^[^ ]*\.ipt: /d'; }
-"$scx" --home "$work/home" scan --target "wine:$WINEPREFIX" --group Sales --user Kim --suffix 1 --disks C \
+comparable() { "$scx" dump "$1" | sed -E 's/^([^\t]*\t)[0-9]{8}_[0-9]{6}\t/\1TIME\t/; s/\t[0-9.]*(\([0-9A-F:]*\))$/\t\1/; /^[^ ]*\.ipt: /d'; }
+# The group is Korean: scx.exe takes its arguments from the wide command line.
+"$scx" --home "$work/home" scan --target "wine:$WINEPREFIX" --group 영업부 --user Kim --suffix 1 --disks C \
   -o "$work/linux.ipt" --yes --quiet > /dev/null
-out=$("$wine" "$scx_exe" --home "$(windows_path "$work/home")" scan --group Sales --user Kim --suffix 1 --disks C \
+out=$("$wine" "$scx_exe" --home "$(windows_path "$work/home")" scan --group 영업부 --user Kim --suffix 1 --disks C \
   -o "$(windows_path "$work/windows.ipt")" --yes --quiet | tr -d '\r')
 grep -qx "saved $(windows_path "$work/windows.ipt" | sed 's/\\/\\\\/g') ([0-9]* rows)" <<<"$out"
 diff <(comparable "$work/linux.ipt") <(comparable "$work/windows.ipt")
