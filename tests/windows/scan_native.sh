@@ -36,6 +36,12 @@ grep -qP '^1\t1052\t' <(comparable "$work/windows.ipt")   # the scan found what 
 # The same Windows, PC and user; the same hardware address.
 facts() { grep -E '^(product|pc_name|user_name|hardware_address): ' | tr -d '\r'; }
 diff <("$scx" identify --target "wine:$WINEPREFIX" | facts) <("$wine" "$scx_exe" identify | facts)
+# --user-from-logon names the console session's user: under Wine, the one Wine runs as.
+user=$("$wine" "$scx_exe" identify | tr -d '\r' | sed -n 's/^user_name: //p')
+[ -n "$user" ]
+"$wine" "$scx_exe" --home "$(windows_path "$work/home")" scan --group G --user-from-logon --disks C --quiet --yes \
+  -o "$(windows_path "$work/logon.ipt")" > /dev/null
+"$scx" dump "$work/logon.ipt" | grep -qP "^G\t[^\t]*\t$user\t"
 # wine: and volume: are Linux's ways to look at a Windows from outside: refused with a reason.
 set +e; "$wine" "$scx_exe" identify --target "wine:$WINEPREFIX" > /dev/null 2> "$work/err"; rc=$?; set -e
 [ "$rc" = 1 ] && grep -q 'does not exist on Windows' "$work/err"
