@@ -174,13 +174,6 @@ std::optional<std::uint64_t> LockedFile::Size() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-std::optional<std::string> LockedFile::ReadAll() const {
-    auto size = Size();
-    std::string bytes;
-    if (!size || !ReadAt(0, *size, bytes)) return std::nullopt;
-    return bytes;
-}
-
 bool LockedFile::ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const {
     out.resize(length);
     size_t done = 0;
@@ -229,14 +222,6 @@ bool IsFileHeld(const std::string& path) {
     bool held = HeldByOthers(fd, kWriterByte) || HeldByOthers(fd, kDenyWriteByte);
     close(fd);
     return held;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
-    LockedFile file;
-    if (!file.Open(path, Access::Read, Share::DenyNone, error)) return std::nullopt;
-    auto bytes = file.ReadAll();
-    if (!bytes) SetError(error, LastErrorText());
-    return bytes;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
@@ -335,12 +320,6 @@ bool FileReplacement::Append(std::string_view bytes) {
         errno_ = errno;
     }
     return !failed_;
-}
-
-bool FileReplacement::Commit(bool mustBeNew, bool durable, std::string* error) {
-    bool ok = Finish(mustBeNew, durable, error);
-    Discard();
-    return ok;
 }
 
 bool FileReplacement::Finish(bool mustBeNew, bool durable, std::string* error) {

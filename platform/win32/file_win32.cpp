@@ -206,13 +206,6 @@ std::optional<std::uint64_t> LockedFile::Size() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-std::optional<std::string> LockedFile::ReadAll() const {
-    auto size = Size();
-    std::string bytes;
-    if (!size || !ReadAt(0, *size, bytes)) return std::nullopt;
-    return bytes;
-}
-
 bool LockedFile::ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const {
     return handle_ && platform::ReadAt(handle_, offset, length, out);
 }
@@ -265,14 +258,6 @@ bool IsFileHeld(const std::string& path) {
     reader.Reset();
     win32::Handle writer(OpenRegular(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &code));
     return !writer.Valid() && code == ERROR_SHARING_VIOLATION;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
-    LockedFile file;
-    if (!file.Open(path, Access::Read, Share::DenyNone, error)) return std::nullopt;
-    auto bytes = file.ReadAll();
-    if (!bytes) SetError(error, LastErrorText());
-    return bytes;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
@@ -362,12 +347,6 @@ bool FileReplacement::Append(std::string_view bytes) {
         errno_ = static_cast<int>(GetLastError());
     }
     return !failed_;
-}
-
-bool FileReplacement::Commit(bool mustBeNew, bool durable, std::string* error) {
-    bool ok = Finish(mustBeNew, durable, error);
-    Discard();
-    return ok;
 }
 
 bool FileReplacement::Finish(bool mustBeNew, bool durable, std::string* error) {
