@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 #endif
 
 namespace scx::cli {
@@ -16,7 +16,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!wide) return std::vector<std::string>(argv + 1, argv + argc);
     std::vector<std::string> args;
-    for (int i = 1; i < count; ++i) args.push_back(platform::Utf8FromWide(wide[i]));
+    for (int i = 1; i < count; ++i) args.push_back(platform::win32::Utf8(wide[i]));
     LocalFree(wide);
     return args;
 }

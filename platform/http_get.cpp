@@ -5,15 +5,15 @@
 #include "platform/file.h"
 #include "platform/http_transfer.h"
 #ifdef _WIN32
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 #endif
 
 namespace scx::platform {
 namespace {
 
 #ifdef _WIN32
-std::FILE* OpenForWriting(const std::string& path) { return _wfopen(WideFromUtf8(path).c_str(), L"wb"); }
-void Remove(const std::string& path) { _wremove(WideFromUtf8(path).c_str()); }
+std::FILE* OpenForWriting(const std::string& path) { return _wfopen(Wide(path).c_str(), L"wb"); }
+void Remove(const std::string& path) { _wremove(Wide(path).c_str()); }
 #else
 std::FILE* OpenForWriting(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
 void Remove(const std::string& path) { std::remove(path.c_str()); }

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/http_transfer.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 
 namespace scx::platform {
 namespace {
@@ -127,7 +127,7 @@ HttpResult ReadBody(HINTERNET request, const HttpRequest& settings, HttpSink& si
 
 HttpResult PerformHttpGet(const HttpRequest& settings, HttpSink& sink) {
     HttpResult result;
-    std::wstring url = WideFromUtf8(settings.url);
+    std::wstring url = Wide(settings.url);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
@@ -138,7 +138,7 @@ HttpResult PerformHttpGet(const HttpRequest& settings, HttpSink& sink) {
     std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength + parts.dwExtraInfoLength);
     if (path.empty()) path = L"/";
 
-    SharedHandle session(WinHttpOpen(WideFromUtf8(settings.userAgent).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+    SharedHandle session(WinHttpOpen(Wide(settings.userAgent).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                                      WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
     if (!session.Get()) return Fail(result, GetLastError());
     const int stallMs = std::max(settings.stallTimeoutS, 1) * 1000;
@@ -153,7 +153,7 @@ HttpResult PerformHttpGet(const HttpRequest& settings, HttpSink& sink) {
     DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
     WinHttpSetOption(request.Get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof noRedirects);
     std::wstring headers;
-    for (const auto& header : settings.headers) headers += WideFromUtf8(header) + L"\r\n";
+    for (const auto& header : settings.headers) headers += Wide(header) + L"\r\n";
 
     Watchdog watchdog(request, settings);
     auto stopped = [&](HttpResult failed) {

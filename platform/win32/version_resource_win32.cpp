@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 
 namespace scx::platform {
 
 std::optional<std::string> ReadSystemVersionResource(const std::string& path) {
-    std::wstring widePath = WideFromUtf8(path);
+    std::wstring widePath = Wide(path);
     DWORD handle = 0;
     DWORD size = GetFileVersionInfoSizeW(widePath.c_str(), &handle);
     if (size == 0) return std::nullopt;

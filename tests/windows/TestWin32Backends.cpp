@@ -15,13 +15,13 @@
 #include "platform/registry/win32/win32_registry.h"
 #include "platform/target/host_facts.h"
 #include "platform/version_resource.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 #include "tests/support/pe_writer.h"
 
 namespace scx {
 namespace {
 
-using platform::WideFromUtf8;
+using platform::win32::Wide;
 using reg::RegRoot;
 using reg::RegView;
 
@@ -29,22 +29,22 @@ using reg::RegView;
 class ScratchKey {
 public:
     ScratchKey(HKEY root, std::string path, REGSAM view = 0) : root_(root), path_(std::move(path)), view_(view) {
-        RegCreateKeyExW(root_, WideFromUtf8(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view_, nullptr, &key_,
+        RegCreateKeyExW(root_, Wide(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view_, nullptr, &key_,
                         nullptr);
     }
     ~ScratchKey() {
         RegDeleteTreeW(key_, nullptr);
         RegCloseKey(key_);
-        RegDeleteKeyExW(root_, WideFromUtf8(path_).c_str(), view_, 0);
+        RegDeleteKeyExW(root_, Wide(path_).c_str(), view_, 0);
     }
     void Set(std::string_view name, DWORD type, std::string_view data) {
-        ASSERT_EQ(RegSetValueExW(key_, WideFromUtf8(name).c_str(), 0, type,
+        ASSERT_EQ(RegSetValueExW(key_, Wide(name).c_str(), 0, type,
                                  reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size())),
                   ERROR_SUCCESS);
     }
     void AddChild(std::string_view name) {
         HKEY child = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(key_, WideFromUtf8(name).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view_, nullptr,
+        ASSERT_EQ(RegCreateKeyExW(key_, Wide(name).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view_, nullptr,
                                   &child, nullptr),
                   ERROR_SUCCESS);
         RegCloseKey(child);

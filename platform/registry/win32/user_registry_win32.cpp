@@ -6,23 +6,23 @@
 #include "platform/registry/reg_value.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/user_registry.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 
 namespace scx {
 namespace {
 
-using platform::WideFromUtf8;
+using platform::win32::Wide;
 
 constexpr DWORD kValueBufferBytes = 510;  // 255 wide characters
 constexpr std::size_t kMaxNameChars = 254;
 
-bool NameFits(std::string_view name) { return WideFromUtf8(name).size() <= kMaxNameChars; }
+bool NameFits(std::string_view name) { return Wide(name).size() <= kMaxNameChars; }
 
 // The key when it exists and has a path (the root itself is no key of ours).
 HKEY OpenUserKey(std::string_view subKey, REGSAM access) {
     if (reg::SplitKeyPath(subKey).empty() || !NameFits(subKey)) return nullptr;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, WideFromUtf8(subKey).c_str(), 0, access, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, access, &key) != ERROR_SUCCESS)
         return nullptr;
     return key;
 }
@@ -38,7 +38,7 @@ int RegReadString(std::string_view subKey, std::string_view valueName, std::stri
     reg::RegValue stored{std::string(valueName), reg::kRegNone, std::string(kValueBufferBytes + 2, '\0')};
     DWORD type = 0;
     DWORD size = kValueBufferBytes + 2;
-    LONG status = RegQueryValueExW(key, WideFromUtf8(valueName).c_str(), nullptr, &type,
+    LONG status = RegQueryValueExW(key, Wide(valueName).c_str(), nullptr, &type,
                                    reinterpret_cast<BYTE*>(stored.data.data()), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS || type == reg::kRegDword) return 0;
@@ -60,7 +60,7 @@ int RegWriteString(std::string_view subKey, std::string_view valueName, std::str
     HKEY key = OpenUserKey(subKey, KEY_SET_VALUE);
     if (!key) return 0;
     std::string data = reg::Utf16FromUtf8(value);
-    LONG status = RegSetValueExW(key, WideFromUtf8(valueName).c_str(), 0, type,
+    LONG status = RegSetValueExW(key, Wide(valueName).c_str(), 0, type,
                                  reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
     RegCloseKey(key);
     return status == ERROR_SUCCESS ? 1 : 0;
@@ -69,7 +69,7 @@ int RegWriteString(std::string_view subKey, std::string_view valueName, std::str
 int RegCreateKey(std::string_view subKey) {
     if (reg::SplitKeyPath(subKey).empty() || !NameFits(subKey)) return 0;
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, WideFromUtf8(subKey).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(subKey).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_READ, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return 0;
     RegCloseKey(key);

@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 
 namespace scx::reg {
 namespace {
 
-using platform::Utf8FromWide;
-using platform::WideFromUtf8;
+using platform::win32::Utf8;
+using platform::win32::Wide;
 
 constexpr DWORD kMaxKeyNameChars = 256;  // 255 and the terminator
 
@@ -30,7 +30,7 @@ public:
             LONG status = RegEnumKeyExW(key_, index, name, &chars, nullptr, nullptr, nullptr, nullptr);
             if (status == ERROR_NO_MORE_ITEMS) break;
             if (status != ERROR_SUCCESS) continue;  // a name longer than a key name may be: skipped
-            names.push_back(Utf8FromWide(std::wstring_view(name, chars)));
+            names.push_back(Utf8(std::wstring_view(name, chars)));
         }
         return names;
     }
@@ -44,7 +44,7 @@ public:
     }
 
     std::optional<RegValue> Value(std::string_view name) const override {
-        std::wstring wideName = WideFromUtf8(name);
+        std::wstring wideName = Wide(name);
         RegValue value{std::string(name), kRegNone, {}};
         DWORD type = 0;
         DWORD size = 0;
@@ -67,7 +67,7 @@ public:
     std::unique_ptr<RegKey> OpenChild(std::string_view name) const override {
         if (name.find('\\') != std::string_view::npos) return nullptr;
         HKEY child = nullptr;
-        if (RegOpenKeyExW(key_, WideFromUtf8(name).c_str(), 0, KEY_READ | view_, &child) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(key_, Wide(name).c_str(), 0, KEY_READ | view_, &child) != ERROR_SUCCESS)
             return nullptr;
         return std::make_unique<Win32Key>(child, view_, true);
     }

@@ -12,7 +12,7 @@
 
 #include "base/text.h"
 #include "platform/target/host_facts.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide.h"
 
 namespace scx::target {
 namespace {
@@ -49,14 +49,14 @@ std::string HostComputerName() {
     wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD chars = MAX_COMPUTERNAME_LENGTH + 1;
     if (!GetComputerNameW(name, &chars)) return {};
-    return platform::Utf8FromWide(std::wstring_view(name, chars));
+    return platform::win32::Utf8(std::wstring_view(name, chars));
 }
 
 std::string HostLogonUserName() {
     wchar_t name[257] = {};  // UNLEN + 1
     DWORD chars = 257;
     if (!GetUserNameW(name, &chars)) return {};
-    return platform::Utf8FromWide(name);
+    return platform::win32::Utf8(name);
 }
 
 std::string HostSessionUserName() {
@@ -66,7 +66,7 @@ std::string HostSessionUserName() {
     std::string user;
     if (session != 0xFFFFFFFF &&
         WTSQuerySessionInformationW(WTS_CURRENT_SERVER_HANDLE, session, WTSUserName, &name, &bytes) && name) {
-        user = platform::Utf8FromWide(std::wstring_view(name, bytes / sizeof(wchar_t)));
+        user = platform::win32::Utf8(name);  // the size counts the terminator
         WTSFreeMemory(name);
     }
     return user.empty() ? HostLogonUserName() : user;
