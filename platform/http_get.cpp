@@ -12,8 +12,8 @@ namespace scx::platform {
 namespace {
 
 #ifdef _WIN32
-std::FILE* OpenForWriting(const std::string& path) { return _wfopen(Wide(path).c_str(), L"wb"); }
-void Remove(const std::string& path) { _wremove(Wide(path).c_str()); }
+std::FILE* OpenForWriting(const std::string& path) { return _wfopen(win32::Wide(path).c_str(), L"wb"); }
+void Remove(const std::string& path) { _wremove(win32::Wide(path).c_str()); }
 #else
 std::FILE* OpenForWriting(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
 void Remove(const std::string& path) { std::remove(path.c_str()); }

@@ -16,6 +16,8 @@
 #include "platform/win32/wide.h"
 
 namespace scx::platform {
+
+using win32::Wide;
 namespace {
 
 using Clock = std::chrono::steady_clock;

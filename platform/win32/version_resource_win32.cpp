@@ -8,6 +8,8 @@
 
 namespace scx::platform {
 
+using win32::Wide;
+
 std::optional<std::string> ReadSystemVersionResource(const std::string& path) {
     std::wstring widePath = Wide(path);
     DWORD handle = 0;

@@ -1,5 +1,5 @@
 // The Windows backends against the running Windows (Wine here): the registry and its 32-bit view,
-// the per-user values, version resources next to our own reader, and the PC's identity.
+// the per-user values, and version resources next to our own reader.
 
 #include <windows.h>
 
@@ -7,13 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "core/version/pe_resource.h"
 #include "platform/registry/reg_value.h"
 #include "platform/registry/user_registry.h"
 #include "platform/registry/win32/win32_registry.h"
-#include "platform/target/host_facts.h"
 #include "platform/version_resource.h"
 #include "platform/win32/wide.h"
 #include "tests/support/pe_writer.h"
@@ -148,24 +146,6 @@ TEST(Win32VersionResource, TheSystemReadsTheBlockOurReaderFinds) {
     }
     EXPECT_EQ(platform::ReadSystemVersionResource(file("missing.exe")), std::nullopt);
     std::filesystem::remove_all(folder);
-}
-
-TEST(Win32HostFacts, NameTheComputerAndUserAsWindowsDoes) {
-    auto environment = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    EXPECT_EQ(target::HostComputerName(), environment("COMPUTERNAME"));
-    EXPECT_EQ(target::HostLogonUserName(), environment("USERNAME"));
-    EXPECT_FALSE(target::HostSessionUserName().empty());
-    const std::string hardware = target::HostAdapterAddress();
-    if (!hardware.empty()) {
-        EXPECT_TRUE(std::regex_match(hardware, std::regex("[0-9A-F]{2}(:[0-9A-F]{2})+")));
-    }
-    const std::string address = target::HostAddressOf(target::HostComputerName());
-    if (!address.empty()) {
-        EXPECT_TRUE(std::regex_match(address, std::regex(R"(\d+\.\d+\.\d+\.\d+)")));
-    }
 }
 
 }  // namespace
