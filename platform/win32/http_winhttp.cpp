@@ -109,8 +109,12 @@ HttpResult ReadBody(HINTERNET request, const HttpRequest& settings, HttpSink& si
     auto windowStart = Clock::now();
     std::uint64_t windowBytes = 0;
     for (;;) {
+        // Waits for some of the body (at most the receive timeout), then takes what is there.
+        DWORD available = 0;
+        if (!WinHttpQueryDataAvailable(request, &available)) return Fail(result, GetLastError());
+        if (available == 0) return result;
         DWORD got = 0;
-        if (!WinHttpReadData(request, buffer.data(), static_cast<DWORD>(buffer.size()), &got))
+        if (!WinHttpReadData(request, buffer.data(), std::min<DWORD>(available, static_cast<DWORD>(buffer.size())), &got))
             return Fail(result, GetLastError());
         if (got == 0) return result;
         if (!sink.Take(buffer.data(), got))
