@@ -39,9 +39,11 @@ DWORD ShareFlags(Share share) {
 
 DWORD AccessFlags(Access access) { return GENERIC_READ | (access == Access::ReadWrite ? GENERIC_WRITE : 0); }
 
+// The folder part of a path with its trailing separator; empty for a bare name (the current
+// folder), so folder + name is always the path.
 std::string FolderOf(const std::string& path) {
     size_t slash = path.find_last_of("/\\");
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos) return {};
     return path.substr(0, slash + 1);
 }
 
