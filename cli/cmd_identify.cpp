@@ -19,7 +19,11 @@ public:
 };
 
 constexpr Option kOptions[] = {
+#ifdef _WIN32
+    {"--target", "T", "host, the PC itself (the only target on Windows)", kRepeatable},
+#else
     {"--target", "T", "wine:PREFIX, volume:MOUNT_POINT[=D] (repeatable, one per drive) or host", kRepeatable},
+#endif
 };
 
 class IdentifyCommand : public Command {
@@ -30,7 +34,12 @@ public:
     }
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
+#ifdef _WIN32
+        return "On Windows the PC inspects itself: its drives, its registry and its version queries.\n"
+               "wine: and volume: targets do not exist here; they inspect a Windows from Linux.";
+#else
         return "Without --target: $WINEPREFIX or ~/.wine when it holds a system.reg, else the host.";
+#endif
     }
 
     int Execute(const std::vector<std::string>& argv) override {

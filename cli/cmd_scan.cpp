@@ -32,6 +32,7 @@ constexpr Option kOptions[] = {
     {"--target", "T", "the PC to inspect, as scx identify takes it", kRepeatable},
     {"--group", "G", "the company (department) name", kRequired},
     {"--user", "U", "the user's name (default: the target's logon user)"},
+    {"--user-from-logon", "", "the user's name: the user logged on at the PC (see below)", kOrPrevious},
     {"--pc-kind", "0|1", "0 a brand PC (default), 1 an assembled one"},
     {"--suffix", "S", "the end of the result's file name (default: today, as YYYYMMDD)"},
     {"--disks", "C,D", "the drives to scan (default: the first fixed disk)"},
@@ -59,7 +60,14 @@ public:
     std::string_view Notes() const override {
         return "The inspection options not given come from [Setting] of ScxSetting.ini. Ctrl+C cancels\n"
                "the scan; nothing is saved then. Folders and files that cannot be read are left out of\n"
-               "the result and counted on stderr (the first few by path).";
+               "the result and counted on stderr (the first few by path).\n"
+               "--user-from-logon names the user logged on at the PC even when scx runs as another\n"
+               "(a remote shell): on Windows the console session's user; on Linux, for the host and a\n"
+               "Wine prefix, the login name of the terminal, else the user scx runs as; for a volume,\n"
+               "the profile the result's user would have.\n"
+               "Exit status: 0 saved, 1 not saved (or --strict and something unread), 2 bad usage.\n"
+               "With --yes --quiet nothing is asked and standard output gets one line, \"saved PATH\n"
+               "(N rows)\"; what could not be read still goes to stderr.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -69,6 +77,9 @@ public:
         std::string modeError;
         TerminalPrompter prompter(AnswerMode(args, modeError));
         if (!modeError.empty()) return UsageError(*this, modeError);
+
+        if (args.Has("--user-from-logon") && args.Value("--user"))
+            return UsageError(*this, "--user and --user-from-logon exclude each other");
 
         InspectionOptions options = ReadInspectionOptions();
         if (args.Has("--detail")) options.isDetail = true;
@@ -95,7 +106,9 @@ public:
         bool removed = false, anyRemoved = false;
         info.groupName = scan::FilterName(args.Value("--group").value_or(""), &removed);
         anyRemoved |= removed;
-        info.userName = scan::FilterName(args.Value("--user").value_or(GetLogonUserName(*target)), &removed);
+        std::string userName = args.Has("--user-from-logon") ? GetSessionUserName(*target)
+                                                              : args.Value("--user").value_or(GetLogonUserName(*target));
+        info.userName = scan::FilterName(userName, &removed);
         anyRemoved |= removed;
         if (anyRemoved) prompter.ShowMessage(scan::kNameFilterMessage);
         std::string kind = args.Value("--pc-kind").value_or("0");

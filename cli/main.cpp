@@ -9,6 +9,7 @@
 
 #include "base/project_version.h"
 #include "cli/command.h"
+#include "cli/program_arguments.h"
 #include "core/file_framework.h"
 #include "platform/folders.h"
 
@@ -31,7 +32,8 @@ void PrintHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    scx::cli::Utf8Console console;
+    std::vector<std::string> args = scx::cli::ProgramArguments(argc, argv);
     size_t i = 0;
     while (i < args.size() && args[i].rfind("-", 0) == 0) {
         if (args[i] == "--help" || args[i] == "-h") {

@@ -1,11 +1,12 @@
 #pragma once
 // Files held open with the sharing rules the record files rely on, and all-or-nothing writing.
 //
-// Windows lets the opener of a file deny others write access ("deny write"). Here that is emulated
-// with open-file-description locks on two bytes far beyond any real file end: one marks "someone
-// holds this file with write access", the other "someone denies others write access". The locks
-// are advisory, so they protect against other processes of this system, which is what matters:
-// two programs must not both write one result file.
+// Windows lets the opener of a file deny others write access ("deny write"), and on Windows the
+// files are opened with exactly those share modes. Elsewhere that is emulated with
+// open-file-description locks on two bytes far beyond any real file end: one marks "someone holds
+// this file with write access", the other "someone denies others write access". The locks are
+// advisory, so they protect against other processes of this system, which is what matters: two
+// programs must not both write one result file.
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,11 @@ public:
     // read opens it for reading; Replace then fails with the reason ("Permission denied",
     // "Read-only file system").
     bool Open(const std::string& path, Access access, Share share, std::string* error = nullptr);
+#ifdef _WIN32
+    bool IsOpen() const { return handle_ != nullptr; }
+#else
     bool IsOpen() const { return fd_ >= 0; }
+#endif
     void Close();
 
     const std::string& Path() const { return path_; }
@@ -49,11 +54,15 @@ public:
     bool Replace(std::string_view bytes, std::string* error = nullptr);
 
 private:
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the file's HANDLE
+#else
     int fd_ = -1;
+#endif
     std::string path_;
     Access access_ = Access::Read;
     Share share_ = Share::DenyNone;
-    int writeError_ = 0;  // why a ReadWrite open got only read access
+    int writeError_ = 0;  // why a ReadWrite open got only read access (errno; Win32: error code)
 };
 
 // Why an open failed when another holder's sharing rule refused it.
@@ -84,11 +93,15 @@ private:
     bool Finish(bool mustBeNew, bool durable, std::string* error);  // Commit, keeping the file open
     bool Publish(bool mustBeNew, std::string* error);
     void Discard();
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the temporary's HANDLE
+#else
     int fd_ = -1;
+#endif
     std::string path_;
     std::string tempName_;  // empty while the temporary has no name
     bool failed_ = false;
-    int errno_ = 0;
+    int errno_ = 0;  // Win32: the error code
 };
 
 // A file a run is about to write, claimed before the run's work and written at its end: an

@@ -31,7 +31,11 @@ public:
     std::uint64_t BytesRead() const { return bytesRead_; }
 
 private:
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the file's HANDLE
+#else
     int fd_ = -1;
+#endif
     std::uint64_t size_ = 0;
     std::uint64_t bytesRead_ = 0;
 };

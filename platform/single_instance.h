@@ -1,7 +1,8 @@
 #pragma once
 // One program per user: a named lock held on a file in the user's runtime folder
 // ($XDG_RUNTIME_DIR, else /tmp/scrutinex-UID). The lock is an flock, so it goes with the process
-// that held it, also when that process crashed; the file may stay behind and is reused.
+// that held it, also when that process crashed; the file may stay behind and is reused. On
+// Windows it is a named mutex of the user's session, which goes with its process the same way.
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,11 @@ public:
 
 private:
     std::string path_;
+#ifdef _WIN32
+    void* handle_ = nullptr;  // the named mutex, owned
+#else
     int fd_ = -1;
+#endif
     bool alreadyRunning_ = false;
 };
 

@@ -26,6 +26,8 @@ packages=(
   # files and a real Wine prefix (wineboot) for the inspection-target tests, strace for the
   # benchmark's count of bytes read
   libimage-exiftool-perl wine64 strace
+  # the Windows build: MinGW-w64 (posix threads) and its tools; its tests run under wine64
+  g++-mingw-w64-x86-64-posix mingw-w64-tools
   # the Debian package: CPack's DEB generator finds the shared libraries with dpkg-shlibdeps and file
   dpkg-dev file
 )

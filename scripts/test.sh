@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the debug build with all tests, the sanitizer build (ASan + UBSan)
-# of the libraries' tests, and a short run of each fuzz target.
+# of the libraries' tests, the Windows build's tests under Wine, and a short run of each fuzz
+# target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,6 +19,11 @@ cmake --preset asan > /dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure -L 'unit|cli'
+
+echo "== Windows build (MinGW-w64) and its tests under Wine"
+cmake --preset windows > /dev/null
+cmake --build build/windows -j "$jobs"
+ctest --test-dir build/windows -j "$jobs" --output-on-failure -L windows
 
 echo "== fuzz targets, ${fuzz_seconds}s each"
 cmake --preset fuzz > /dev/null

@@ -16,6 +16,9 @@ std::string GetWindowsProductName(const target::Target& target, Prompter& prompt
 
 std::string GetPcName(const target::Target& target);
 std::string GetLogonUserName(const target::Target& target);
+// The user logged on at the PC, who may differ from the one this program runs as: the host's
+// session user for the host and a Wine prefix, the target's logon user for a volume.
+std::string GetSessionUserName(const target::Target& target);
 // First IPv4 address of the computer name, dotted decimal; empty when it cannot be resolved or
 // the target is offline (its network is not this host's).
 std::string GetPcAddress(const target::Target& target, std::string_view computerName);

@@ -54,6 +54,12 @@ std::string GetWindowsProductName(const std::optional<VersionFacts>& facts, Prom
 // SubVersionNumber. None when the registry holds no Windows version.
 std::optional<VersionFacts> ReadVersionFacts(const reg::Registry* registry);
 
+#ifdef _WIN32
+// The running Windows' facts from its version queries (RtlGetVersion, the native processor,
+// GetProductInfo), the registry's where a query fails; none without either.
+std::optional<VersionFacts> ReadRunningVersionFacts(const reg::Registry* registry);
+#endif
+
 // Product-info type of an edition name (EditionID); none for an unknown edition.
 std::optional<std::uint32_t> ProductInfoTypeOfEdition(std::string_view editionId);
 

@@ -3,11 +3,17 @@
 #include "core/text_util.h"
 #include "core/version/pe_resource.h"
 #include "core/version/version_block.h"
+#include "platform/version_resource.h"
 
 namespace scx {
 
 int CFileVersion::Open(const std::string& path) {
+#ifdef _WIN32
+    // On Windows the system's own reader, which sees the file as the PC's programs do.
+    block_ = platform::ReadSystemVersionResource(path);
+#else
     block_ = ReadPeVersionResource(path);
+#endif
     translation_ = 0;
     std::optional<std::uint32_t> translation;
     if (block_) translation = QueryTranslation(*block_);

@@ -7,10 +7,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <random>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "platform/temp_names.h"
 
 namespace scx::platform {
 namespace {
@@ -69,19 +70,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // A named temporary carries a lock on this byte while its run lives; a leftover without it is a
 // dead run's and may go.
 constexpr off_t kTempInUseByte = kWriterByte + 2;
-constexpr std::string_view kTempSuffix = ".scxtmp";
-constexpr std::string_view kAppearedMeanwhile = "another program wrote a file of that name meanwhile";
 
-// NAME.XXXXXX.scxtmp as FileReplacement makes them.
-bool IsTempName(std::string_view name) {
-    if (name.size() < 8 + kTempSuffix.size() || name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
-        return false;
-    std::string_view stem = name.substr(0, name.size() - kTempSuffix.size());
-    if (stem[stem.size() - 7] != '.') return false;
-    for (char c : stem.substr(stem.size() - 6))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 
 // Removes the temporaries of dead runs from `folder`: our naming, our user, a regular file, and
 // no live run's mark (taken here exclusively while it is checked and removed).
@@ -104,13 +93,6 @@ void RemoveDeadTemporaries(const std::string& folder) {
     closedir(dir);
 }
 
-std::string RandomTempName(const std::string& path) {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string name = path + ".";
-    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    return name + std::string(kTempSuffix);
-}
 
 mode_t NewFileMode() {
     mode_t mask = umask(0);
@@ -192,13 +174,6 @@ std::optional<std::uint64_t> LockedFile::Size() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-std::optional<std::string> LockedFile::ReadAll() const {
-    auto size = Size();
-    std::string bytes;
-    if (!size || !ReadAt(0, *size, bytes)) return std::nullopt;
-    return bytes;
-}
-
 bool LockedFile::ReadAt(std::uint64_t offset, std::size_t length, std::string& out) const {
     out.resize(length);
     size_t done = 0;
@@ -247,14 +222,6 @@ bool IsFileHeld(const std::string& path) {
     bool held = HeldByOthers(fd, kWriterByte) || HeldByOthers(fd, kDenyWriteByte);
     close(fd);
     return held;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
-    LockedFile file;
-    if (!file.Open(path, Access::Read, Share::DenyNone, error)) return std::nullopt;
-    auto bytes = file.ReadAll();
-    if (!bytes) SetError(error, LastErrorText());
-    return bytes;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
@@ -353,12 +320,6 @@ bool FileReplacement::Append(std::string_view bytes) {
         errno_ = errno;
     }
     return !failed_;
-}
-
-bool FileReplacement::Commit(bool mustBeNew, bool durable, std::string* error) {
-    bool ok = Finish(mustBeNew, durable, error);
-    Discard();
-    return ok;
 }
 
 bool FileReplacement::Finish(bool mustBeNew, bool durable, std::string* error) {

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "platform/file.h"
-#include "platform/http.h"
+#include "platform/http_transfer.h"
 
 namespace scx::platform {
 namespace {
@@ -17,21 +16,10 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-struct Sink {
-    std::FILE* file = nullptr;
-    std::string* text = nullptr;
-    std::uint64_t received = 0;
-    std::uint64_t maxBytes = 0;
-};
-
+// Fewer bytes than given end the transfer with a write error.
 size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto* sink = static_cast<Sink*>(user);
     size_t n = size * count;
-    sink->received += n;
-    if (sink->received > sink->maxBytes) return 0;  // ends the transfer with a write error
-    if (sink->file) return std::fwrite(data, 1, n, sink->file);
-    sink->text->append(data, n);
-    return n;
+    return static_cast<HttpSink*>(user)->Take(data, n) ? n : 0;
 }
 
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -39,7 +27,9 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return flag && flag->load() == 0 ? 1 : 0;
 }
 
-HttpResult Perform(const HttpRequest& request, Sink& sink) {
+}  // namespace
+
+HttpResult PerformHttpGet(const HttpRequest& request, HttpSink& sink) {
     GlobalInit();
     HttpResult result;
     CURL* curl = curl_easy_init();
@@ -72,7 +62,7 @@ HttpResult Perform(const HttpRequest& request, Sink& sink) {
     if (code != CURLE_OK) {
         result.errorCode = static_cast<int>(code);
         result.error = errorText[0] ? errorText : curl_easy_strerror(code);
-        if (sink.received > sink.maxBytes) result.error = "the answer is too large";
+        if (sink.TooLarge()) result.error = "the answer is too large";
     } else if (result.status < 200 || result.status > 299) {
         result.error = "HTTP status " + std::to_string(result.status);
     } else {
@@ -81,34 +71,6 @@ HttpResult Perform(const HttpRequest& request, Sink& sink) {
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;
-}
-
-}  // namespace
-
-HttpResult HttpGetToFile(const HttpRequest& request, const std::string& path) {
-    Sink sink;
-    sink.maxBytes = request.maxBytes;
-    sink.file = std::fopen(path.c_str(), "wb");
-    if (!sink.file) {
-        HttpResult result;
-        result.error = "cannot write " + path + ": " + LastErrorText();
-        return result;
-    }
-    HttpResult result = Perform(request, sink);
-    bool closed = std::fflush(sink.file) == 0 && std::fclose(sink.file) == 0;
-    if (result.ok && !closed) {
-        result.ok = false;
-        result.error = "cannot write " + path;
-    }
-    if (!result.ok) std::remove(path.c_str());
-    return result;
-}
-
-HttpResult HttpGetText(const HttpRequest& request, std::string& body) {
-    Sink sink;
-    sink.maxBytes = request.maxBytes;
-    sink.text = &body;
-    return Perform(request, sink);
 }
 
 bool CanConnect(const std::string& host, int port, int timeoutMs) {

@@ -48,10 +48,4 @@ std::optional<std::string> ReadAtFile::ReadAt(std::uint64_t offset, std::size_t 
     return bytes;
 }
 
-std::optional<std::string> ReadAtFile::ReadExactly(std::uint64_t offset, std::size_t count) {
-    auto bytes = ReadAt(offset, count);
-    if (!bytes || bytes->size() != count) return std::nullopt;
-    return bytes;
-}
-
 }  // namespace scx::platform

@@ -22,32 +22,36 @@ std::vector<std::string_view> SplitKeyPath(std::string_view path) {
     return parts;
 }
 
-std::unique_ptr<RegKey> RegKey::OpenSubKey(std::string_view path) const {
-    auto parts = SplitKeyPath(path);
-    if (parts.empty()) return OpenChild("");
-    std::unique_ptr<RegKey> key = OpenChild(parts[0]);
-    for (size_t i = 1; key && i < parts.size(); ++i) key = key->OpenChild(parts[i]);
+namespace {
+
+// The key `parts[first...]` below `key`.
+std::unique_ptr<RegKey> Descend(std::unique_ptr<RegKey> key, const std::vector<std::string_view>& parts,
+                                size_t first) {
+    for (size_t i = first; key && i < parts.size(); ++i) key = key->OpenChild(parts[i]);
     return key;
 }
 
+}  // namespace
+
+std::unique_ptr<RegKey> RegKey::OpenSubKey(std::string_view path) const {
+    auto parts = SplitKeyPath(path);
+    if (parts.empty()) return OpenChild("");
+    return Descend(OpenChild(parts[0]), parts, 1);
+}
+
 std::unique_ptr<RegKey> Registry::OpenKey(RegRoot root, std::string_view path, RegView view) const {
+    auto parts = SplitKeyPath(path);
+    if (view == RegView::Wow32)
+        if (auto viewRoot = Wow32Root(root)) return Descend(std::move(viewRoot), parts, 0);
     auto rootKey = Root(root);
     if (!rootKey) return nullptr;
-    auto parts = SplitKeyPath(path);
     if (view == RegView::Wow32 && root == RegRoot::LocalMachine && !parts.empty() &&
         IsSameText(parts[0], "SOFTWARE", true) &&
         !(parts.size() > 1 && IsSameText(parts[1], "Wow6432Node", true))) {
-        if (auto software = rootKey->OpenChild(parts[0])) {
-            if (auto wow = software->OpenChild("Wow6432Node")) {
-                std::unique_ptr<RegKey> key = std::move(wow);
-                for (size_t i = 1; key && i < parts.size(); ++i) key = key->OpenChild(parts[i]);
-                return key;
-            }
-        }
+        if (auto software = rootKey->OpenChild(parts[0]))
+            if (auto wow = software->OpenChild("Wow6432Node")) return Descend(std::move(wow), parts, 1);
     }
-    std::unique_ptr<RegKey> key = std::move(rootKey);
-    for (size_t i = 0; key && i < parts.size(); ++i) key = key->OpenChild(parts[i]);
-    return key;
+    return Descend(std::move(rootKey), parts, 0);
 }
 
 std::optional<std::string> Registry::ReadText(RegRoot root, std::string_view path,

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a registry: keys opened by backslash-separated paths under HKEY_LOCAL_MACHINE or
 // HKEY_CURRENT_USER, values, and sub-keys in stored order. One interface over every kind of
-// registry an inspection target has (Wine's text files, Windows hive files; Win32 later).
+// registry an inspection target has (Wine's text files, Windows hive files, the running Windows).
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +52,11 @@ public:
                                         RegView view = RegView::Native) const;
     std::optional<std::uint32_t> ReadDword(RegRoot root, std::string_view path,
                                            std::string_view name) const;
+
+protected:
+    // The root as the 32-bit view shows it, for a registry that has views of its own (the running
+    // Windows); none makes OpenKey look for the Wow6432Node key instead.
+    virtual std::unique_ptr<RegKey> Wow32Root(RegRoot) const { return nullptr; }
 };
 
 // Path components between backslashes, empty ones dropped.

@@ -1,16 +1,23 @@
 #pragma once
-// The system's own HKEY_CURRENT_USER values (for example Software\Scrutinex\FileName), kept in a
-// per-user file in Wine's registry text format: $XDG_CONFIG_HOME/scrutinex/user.reg
-// ($HOME/.config when XDG_CONFIG_HOME is unset). Every write rewrites the file all or nothing.
+// The system's own HKEY_CURRENT_USER values (for example Software\Scrutinex\FileName). On Windows
+// they are the user's registry itself; elsewhere they are kept in a per-user file in Wine's
+// registry text format: $XDG_CONFIG_HOME/scrutinex/user.reg ($HOME/.config when XDG_CONFIG_HOME is
+// unset), every write rewriting the file all or nothing.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#ifdef RegCreateKey
+#undef RegCreateKey  // <windows.h>'s macro would rename ours
+#endif
+
 namespace scx {
 
+#ifndef _WIN32
 // The file's path.
 std::string UserRegistryPath();
+#endif
 
 // 1 and the value of HKEY_CURRENT_USER\subKey\valueName as text, or 0 (output unchanged) when the
 // key or value is missing, is not text, or its data is longer than 510 bytes (255 wide characters).

@@ -33,6 +33,12 @@ std::string HostLogonUserName() {
     return {};
 }
 
+std::string HostSessionUserName() {
+    char name[LOGIN_NAME_MAX + 1] = {};
+    if (getlogin_r(name, sizeof name) == 0 && name[0]) return name;
+    return HostLogonUserName();
+}
+
 std::string HostAddressOf(std::string_view computerName) {
     if (computerName.empty()) return {};
     addrinfo hints{};

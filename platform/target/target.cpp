@@ -25,6 +25,27 @@ std::optional<std::string> Target::HostPath(std::string_view windowsPath, bool l
     return ResolveComponents(drive->hostRoot, *components, lastMayBeMissing);
 }
 
+#ifdef _WIN32
+
+// On Windows the PC inspects itself: the other kinds read a Windows from outside.
+std::string DefaultTargetName() { return "host"; }
+
+std::unique_ptr<Target> OpenTarget(const std::vector<std::string>& names, std::string* error) {
+    std::string dummy;
+    std::string& why = error ? *error : dummy;
+    if (names.empty() || (names.size() == 1 && names[0] == "host")) return OpenHostTarget(error);
+    for (const auto& name : names) {
+        if (name.starts_with("wine:") || name.starts_with("volume:")) {
+            why = "target " + name + " does not exist on Windows: a Windows PC inspects itself (host)";
+            return nullptr;
+        }
+    }
+    why = names.size() > 1 ? "only one target on Windows: host" : "unknown target \"" + names[0] + "\" (host)";
+    return nullptr;
+}
+
+#else
+
 std::string DefaultTargetName() {
     const char* prefix = std::getenv("WINEPREFIX");
     if (prefix && *prefix && platform::FileExists(std::string(prefix) + "/system.reg"))
@@ -73,5 +94,7 @@ std::unique_ptr<Target> OpenTarget(const std::vector<std::string>& names, std::s
     why = "unknown target \"" + name + "\" (wine:PREFIX, volume:MOUNT_POINT[=D] or host)";
     return nullptr;
 }
+
+#endif
 
 }  // namespace scx::target

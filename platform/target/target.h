@@ -9,6 +9,7 @@
 //                            the next D:, and so on, unless a letter is given
 //   host                     this machine without Windows (fixed local file systems, no registry)
 // With no name: $WINEPREFIX when it holds a system.reg, else ~/.wine when it does, else host.
+// On Windows only "host" exists: the PC itself, with its own registry; wine: and volume: are refused.
 
 #include <memory>
 #include <optional>

@@ -45,6 +45,13 @@ grep -q '회사(부서)명을 입력해 주세요' "$work/err"
 set +e; scan --group G --disks Q > /dev/null 2>&1; rc=$?; set -e
 [ "$rc" = 2 ]
 scan --group G --user U --quiet -o "$work/elsewhere.ipt" | grep -qx "saved $work/elsewhere.ipt (4 rows)"
+# --user-from-logon: the user logged on at the host (the terminal's login, else who runs scx);
+# --user beside it is a usage error.
+logon=$(logname 2>/dev/null || id -un)
+scan --group G --user-from-logon --quiet -o "$work/logon.ipt" > /dev/null
+"$scx" dump "$work/logon.ipt" | grep -qP "^G\tKIM-PC\t$(sed 's/[^A-Za-z0-9]//g' <<<"$logon")\t"
+set +e; scan --group G --user U --user-from-logon > /dev/null 2>&1; rc=$?; set -e
+[ "$rc" = 2 ]
 # A folder the scanning user may not list is left out, counted and named on stderr (exit 0; with
 # --strict exit 1, the result still saved); a prefix out of reach says why, not "missing". Root
 # lists anything, so root runs these as nobody.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -163,6 +165,7 @@ TEST(FileFramework, SaveRewritesTheHeldFileAndKeepsHoldingIt) {
               std::string(kGood.substr(0, kGood.size() - 11)) + "3\tPaint\t1\r\n#ROWS_END\r\n");
 }
 
+#ifndef _WIN32  // a file-size limit makes the write fail midway; Windows has none
 TEST(FileFramework, FailedSaveKeepsThePreviousFile) {
     test::TempHome home;
     std::string path = home.File("f.rst");
@@ -189,6 +192,7 @@ TEST(FileFramework, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(test::ReadBytes(path), good);
     EXPECT_EQ(f.Save(), 1);  // and the file object is still usable
 }
+#endif
 
 TEST(FileFramework, ReadOnlyClassesCloseTheFileAndRefuseToWrite) {
     test::TempHome home;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "platform/folders.h"
 #include "platform/keyboard_locks.h"
 #include "tests/support/temp_home.h"
@@ -7,6 +11,20 @@
 using namespace scx;
 using platform::KeyLockStates;
 
+#ifdef _WIN32
+// Windows keeps each lock key's toggle in the keyboard state; what is set there is what is read.
+TEST(KeyboardLocks, ReadFromTheKeyboardState) {
+    BYTE keys[256] = {};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    for (KeyLockStates want : {KeyLockStates{true, false, true}, KeyLockStates{false, true, false}}) {
+        keys[VK_CAPITAL] = want.caps ? 1 : 0;
+        keys[VK_NUMLOCK] = want.num ? 1 : 0;
+        keys[VK_SCROLL] = want.scroll ? 1 : 0;
+        ASSERT_TRUE(SetKeyboardState(keys));
+        EXPECT_EQ(platform::ReadKeyLockStates(), want);
+    }
+}
+#else
 // Lights laid out as the system names them: a lock is on when any keyboard's light is on; other
 // lights are ignored; no keyboard light at all reports none.
 TEST(KeyboardLocks, ReadFromKeyboardLights) {
@@ -25,3 +43,4 @@ TEST(KeyboardLocks, ReadFromKeyboardLights) {
     EXPECT_EQ(platform::ReadKeyLockStates(home.Path()), (KeyLockStates{true, true, false}));
     EXPECT_EQ(platform::ReadKeyLockStates(home.File("missing/")), std::nullopt);
 }
+#endif

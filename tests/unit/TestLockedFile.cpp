@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "platform/file.h"
 #include "tests/support/temp_home.h"
+#ifndef _WIN32
 #include "tests/support/unprivileged.h"
+#endif
 
 using namespace scx;
 using platform::Access;
@@ -104,46 +111,40 @@ namespace {
 
 std::vector<std::string> FolderEntries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 }  // namespace
 
-// Another process opening the file over and over never makes a held file's save fail: the new
-// file carries the holder's marks before it takes the name (a save that worked was once reported
-// as failed when an opener came between the rename and the re-open).
+#ifndef _WIN32  // Wine renames over no open file: there the old file is let go for a moment
+// Another opener trying the file over and over never makes a held file's save fail: the new
+// file carries the holder's sharing rule before it takes the name (a save that worked was once
+// reported as failed when an opener came between the rename and the re-open).
 TEST(LockedFile, ReplaceIsNeverBeatenByAnotherOpener) {
     test::TempHome home;
     std::string path = home.File("held.rst");
     test::WriteBytes(path, "0");
     LockedFile held;
     ASSERT_TRUE(held.Open(path, Access::ReadWrite, Share::DenyWrite));
-    int stop[2];
-    ASSERT_EQ(pipe(stop), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(stop[1]);
-        fcntl(stop[0], F_SETFL, O_NONBLOCK);
-        char byte;
-        while (read(stop[0], &byte, 1) < 0) {
-            LockedFile intruder;
-            intruder.Open(path, Access::ReadWrite, Share::DenyWrite);
+    std::atomic<bool> stop = false;
+    std::thread intruder([&] {
+        while (!stop) {
+            LockedFile other;
+            other.Open(path, Access::ReadWrite, Share::DenyWrite);
         }
-        _exit(0);
-    }
-    close(stop[0]);
+    });
     int failures = 0;
     for (int i = 1; i <= 300; ++i) failures += held.Replace(std::to_string(i)) ? 0 : 1;
-    ASSERT_EQ(write(stop[1], "x", 1), 1);
-    close(stop[1]);
-    waitpid(child, nullptr, 0);
+    stop = true;
+    intruder.join();
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(test::ReadBytes(path), "300");
     EXPECT_TRUE(platform::IsFileHeld(path));
 }
+#endif
 
 // A replacement in progress leaves no name in the folder (or one only its run may remove); two at
 // once for one target never mix their bytes; an abandoned one leaves nothing.
@@ -188,6 +189,13 @@ TEST(LockedFile, AWriteRemovesTheTemporariesOfDeadRuns) {
     test::WriteBytes(home.File("demo.tls.Ab12Cd"), "not our naming");
     test::WriteBytes(home.File("notes.scxtmp"), "not our naming");
     std::filesystem::create_directory(home.File("dir.tls.Qq1Ww2.scxtmp"));
+#ifdef _WIN32
+    // A live run holds its temporary open for as long as it runs.
+    HANDLE live = CreateFileW((std::filesystem::path(home.Path()) / "live.tls.Zz9Yy8.scxtmp").c_str(),
+                              GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(live, INVALID_HANDLE_VALUE);
+#else
     // A live run marks its temporary in use (a shared lock on its mark byte) for as long as it runs.
     int live = open(home.File("live.tls.Zz9Yy8.scxtmp").c_str(), O_RDWR);
     ASSERT_GE(live, 0);
@@ -197,14 +205,57 @@ TEST(LockedFile, AWriteRemovesTheTemporariesOfDeadRuns) {
     mark.l_start = 0x7FFFFFFF02LL;
     mark.l_len = 1;
     ASSERT_EQ(fcntl(live, F_OFD_SETLK, &mark), 0);
+#endif
 
     ASSERT_TRUE(platform::WriteFileAtomically(home.File("demo.tls"), "saved"));
     EXPECT_EQ(FolderEntries(home.Path()),
               (std::vector<std::string>{"demo.tls", "demo.tls.Ab12Cd", "dir.tls.Qq1Ww2.scxtmp",
                                         "live.tls.Zz9Yy8.scxtmp", "notes.scxtmp"}));
+#ifdef _WIN32
+    CloseHandle(live);
+#else
     close(live);
+#endif
 }
 
+#ifdef _WIN32
+// A read-only file opens for reading also when write access was asked for; writing it back fails
+// with the reason and leaves it as it was.
+TEST(LockedFile, ReadOnlyFileIsReadAndNotReplaced) {
+    test::TempHome home;
+    std::string path = home.File("f");
+    test::WriteBytes(path, "data");
+    ASSERT_TRUE(SetFileAttributesW(std::filesystem::path(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    LockedFile file;
+    std::string error;
+    ASSERT_TRUE(file.Open(path, Access::ReadWrite, Share::DenyWrite, &error)) << error;
+    EXPECT_EQ(file.ReadAll(), "data");
+    EXPECT_TRUE(platform::IsFileHeld(path));  // its deny-write rule still protects it
+    EXPECT_FALSE(file.Replace("new", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(test::ReadBytes(path), "data");
+    file.Close();
+    SetFileAttributesW(std::filesystem::path(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Whatever is not a regular file is refused at once: a folder, the null device, a named pipe.
+TEST(LockedFile, RefusesFoldersAndDevicesWithoutWaiting) {
+    test::TempHome home;
+    HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\scx-test-pipe", PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    for (const std::string& path : {home.Path(), std::string("NUL"), std::string("\\\\.\\pipe\\scx-test-pipe")}) {
+        for (Access access : {Access::Read, Access::ReadWrite}) {
+            LockedFile file;
+            std::string error;
+            EXPECT_FALSE(file.Open(path, access, Share::DenyWrite, &error)) << path;
+            EXPECT_FALSE(error.empty()) << path;
+        }
+        std::string error;
+        EXPECT_FALSE(platform::ReadFileBytes(path, &error)) << path;
+    }
+    CloseHandle(pipe);
+}
+#else
 // A file we may only read (mode 0444 here; a read-only medium or another user's file alike) opens
 // for reading also when write access was asked for; writing it back fails with the reason and
 // leaves it as it was, even though its folder would allow a rename over it.
@@ -240,3 +291,4 @@ TEST(LockedFile, RefusesFifosFoldersAndDevicesWithoutWaiting) {
         EXPECT_FALSE(platform::IsFileHeld(path)) << path;
     }
 }
+#endif

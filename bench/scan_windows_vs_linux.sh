@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# scx.exe scan of a Wine prefix from inside (the PC inspects itself, under wine64) against the
+# Linux scx scan --target wine:PREFIX of the same prefix, in the same run (warm cache, median of
+# five). The prefix is a real one made by wineboot, with 20,000 files in 400 program folders
+# added (400 *.exe, 100 of them checklist programs of the sample database).
+#
+#   bash bench/scan_windows_vs_linux.sh [WINDOWS_BUILD] [LINUX_BUILD]   (build/windows, build/release)
+#
+# Prints both medians and their ratio (goal <= 1.5), and what Wine itself costs: starting a
+# program (scx.exe --version) and listing the same tree (cmd's dir /s against find), the part of
+# the difference that is Wine's process start and file-system layer rather than scx. The prefix
+# is kept under /tmp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+windows=${1:-build/windows} linux=${2:-build/release}
+scx_exe=$windows/cli/scx.exe scx=$linux/cli/scx make_pe=$linux/tests/support/scx-make-pe
+cmake --build "$linux" --target scx scx-make-pe > /dev/null
+cmake --build "$windows" --target scx > /dev/null
+source tests/windows/wine_env.sh
+tree=/tmp/scx-bench-winscan
+export WINEPREFIX=$tree/pc
+if [ ! -f "$tree/ready" ]; then
+  rm -rf "$tree"
+  bash tests/support/make_wine_prefix.sh "$WINEPREFIX"
+  "$make_pe" "$tree/zipster.exe" CompanyName="Bluefin Labs" ProductName=Zipster ProductVersion=6.1 \
+    OriginalFilename=Zipster.exe --pad 100000
+  python3 - "$tree" <<'PY'
+import os, sys
+tree = sys.argv[1]
+root = os.path.join(tree, "pc", "drive_c", "Program Files")
+known = open(os.path.join(tree, "zipster.exe"), "rb").read()
+other = os.urandom(64 * 1024)
+small = b"x" * 512
+for f in range(400):
+    folder = os.path.join(root, "Vendor%02d" % (f // 20), "App%03d" % f)
+    os.makedirs(folder)
+    for i in range(50):
+        if i == 0:
+            name, data = ("zipster.exe", known) if f % 4 == 0 else ("tool%03d.exe" % f, other)
+        else:
+            name, data = ("part%02d.dll" % i if i % 3 else "readme%02d.txt" % i), small
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
+PY
+  "$scx" db build data/sampledb "$tree/home" > /dev/null
+  touch "$tree/ready"
+fi
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wineserver" -p   # one Wine server for every run, as on a PC where Windows is already up
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+seconds() {  # wall seconds of one command
+  local t0 t1
+  t0=$(date +%s.%N); "$@" > /dev/null 2>&1; t1=$(date +%s.%N)
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", b - a }'
+}
+runs=5
+linux_scan() { "$scx" --home "$tree/home" scan --target "wine:$WINEPREFIX" --group B --user U --disks C --quiet --yes -o "$tree/linux.ipt"; }
+windows_scan() {
+  "$wine" "$scx_exe" --home "$(windows_path "$tree/home")" scan --group B --user U --disks C --quiet --yes \
+    -o "$(windows_path "$tree/windows.ipt")"
+}
+linux_scan > /dev/null; windows_scan > /dev/null   # caches warm, both results there
+rows() { "$scx" dump "$1" | grep -c '^[12]	'; }
+linux_s=$(for _ in $(seq $runs); do seconds linux_scan; done | median)
+windows_s=$(for _ in $(seq $runs); do seconds windows_scan; done | median)
+start_s=$(for _ in $(seq $runs); do seconds "$wine" "$scx_exe" --version; done | median)
+find_s=$(for _ in $(seq $runs); do seconds find "$WINEPREFIX/drive_c/"; done | median)
+dir_s=$(for _ in $(seq $runs); do seconds "$wine" cmd /c dir /s /b 'C:\'; done | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a - b }'; }
+echo "prefix of $(find "$WINEPREFIX/drive_c/" -type f | wc -l) files; median of $runs; rows: Linux $(rows "$tree/linux.ipt"), Windows $(rows "$tree/windows.ipt")"
+echo "Linux scx scan --target wine:   $linux_s s"
+echo "scx.exe scan under wine64       $windows_s s   $(ratio "$windows_s" "$linux_s") x Linux   (goal <= 1.5)"
+echo "  Wine's program start          $start_s s   (scx.exe --version)"
+echo "  Wine's listing of the tree    $(minus "$dir_s" "$start_s") s   (cmd dir /s /b less a start; find: $find_s s)"
+echo "  scx.exe without Wine's start  $(minus "$windows_s" "$start_s") s   $(ratio "$(minus "$windows_s" "$start_s")" "$linux_s") x Linux"
