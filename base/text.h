@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include "base/printf_format.h"
 
 namespace scx {
 
@@ -19,6 +18,6 @@ void AppendLowerCase(std::string& out, std::string_view text);
 std::string TrimBlank(std::string_view text);
 
 // printf-style formatting into a std::string.
-std::string Format(const char* format, ...) __attribute__((format(SCX_PRINTF, 1, 2)));
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace scx

@@ -2,10 +2,8 @@
 // Debug traces: silent unless the environment variable SCX_TRACE is set. Loaders report what they
 // skipped here; users see messages through the Prompter instead.
 
-#include "base/printf_format.h"
-
 namespace scx {
 
-void Trace(const char* format, ...) __attribute__((format(SCX_PRINTF, 1, 2)));
+void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace scx

@@ -9,6 +9,11 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(scx_options INTERFACE -Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# MinGW's GCC checks printf formats against msvcrt's printf, but the build uses MinGW's C99 one
+# (%zu, %lld); the formats are checked by every other build.
+if(MINGW)
+  target_compile_options(scx_options INTERFACE -Wno-format)
+endif()
 target_include_directories(scx_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 if(SCX_SANITIZE)
