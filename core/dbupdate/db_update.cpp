@@ -1,7 +1,5 @@
 #include "core/dbupdate/db_update.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,15 +8,9 @@
 #include "base/trace.h"
 #include "core/text_util.h"
 #include "platform/file.h"
+#include "platform/file_names.h"
 
 namespace scx {
-namespace {
-
-bool Rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-}  // namespace
 
 std::string_view DbUpdateStepText(int step) {
     switch (step) {
@@ -102,10 +94,10 @@ DownloadOutcome DownloadDatabaseFile(const DbUpdateConfig& config, const DbFileI
     std::remove(bak.c_str());
     // The backup is made as a second name of the current file, so the file never goes missing
     // while it is replaced; where the file system has no hard links it is renamed instead.
-    bool linked = ::link(path.c_str(), bak.c_str()) == 0;
-    bool moved = !linked && Rename(path, bak);
-    if (!Rename(tmp, path)) {
-        if (moved) Rename(bak, path);
+    bool linked = platform::LinkFile(path, bak);
+    bool moved = !linked && platform::RenameFile(path, bak);
+    if (!platform::RenameFile(tmp, path)) {
+        if (moved) platform::RenameFile(bak, path);
         if (detail) *detail = "cannot rename " + tmp + ": " + platform::LastErrorText();
         return DownloadOutcome::NotMoved;
     }

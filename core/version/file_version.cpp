@@ -3,17 +3,13 @@
 #include "core/text_util.h"
 #include "core/version/pe_resource.h"
 #include "core/version/version_block.h"
-#include "platform/version_resource.h"
 
 namespace scx {
 
 int CFileVersion::Open(const std::string& path) {
-#ifdef _WIN32
-    // On Windows the system's own reader, which sees the file as the PC's programs do.
-    block_ = platform::ReadSystemVersionResource(path);
-#else
+    // Our own reader on Windows too: every program file on a PC is outside input, and the
+    // system's reader trusts the file (Wine's faults on a malformed one). Tests hold the two equal.
     block_ = ReadPeVersionResource(path);
-#endif
     translation_ = 0;
     std::optional<std::uint32_t> translation;
     if (block_) translation = QueryTranslation(*block_);

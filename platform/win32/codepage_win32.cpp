@@ -52,13 +52,24 @@ std::string Cp949FromUtf8(std::string_view utf8) {
 }
 
 std::string Utf8FromCp949(std::string_view bytes) {
-    bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\0')));
-    if (IsAscii(bytes)) return std::string(bytes);
-    std::wstring wide;
-    if (StrictWide(bytes, wide)) return win32::Utf8(wide);
-    // Something is not code page 949: character by character, each bad one as U+FFFD.
     std::string out;
-    out.reserve(bytes.size() * 3 / 2);
+    AppendUtf8FromCp949(out, bytes);
+    return out;
+}
+
+void AppendUtf8FromCp949(std::string& out, std::string_view bytes) {
+    bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\0')));
+    if (IsAscii(bytes)) {
+        out.append(bytes);
+        return;
+    }
+    std::wstring wide;
+    if (StrictWide(bytes, wide)) {
+        out += win32::Utf8(wide);
+        return;
+    }
+    // Something is not code page 949: character by character, each bad one as U+FFFD.
+    out.reserve(out.size() + bytes.size() * 3 / 2);
     for (size_t at = 0; at < bytes.size();) {
         size_t n = Cp949SequenceLength(bytes, at);
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
@@ -70,7 +81,6 @@ std::string Utf8FromCp949(std::string_view bytes) {
         }
         at += n;
     }
-    return out;
 }
 
 }  // namespace scx::platform

@@ -1,0 +1,15 @@
+#pragma once
+// Names of whole files: a second name for a file (a hard link) and a rename that replaces the
+// target, each as the system does it (link/rename; CreateHardLinkW/MoveFileExW on Windows, whose
+// C library's rename neither replaces a file nor takes UTF-8 names).
+
+#include <string>
+
+namespace scx::platform {
+
+// `newName` as a second name of `existing`; false where the file system has no hard links.
+bool LinkFile(const std::string& existing, const std::string& newName);
+// `from` renamed to `to`, replacing a file of that name; false with LastErrorText() set.
+bool RenameFile(const std::string& from, const std::string& to);
+
+}  // namespace scx::platform

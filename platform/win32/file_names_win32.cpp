@@ -1,0 +1,17 @@
+#include "platform/file_names.h"
+
+#include "platform/win32/wide.h"
+
+namespace scx::platform {
+
+using win32::Wide;
+
+bool LinkFile(const std::string& existing, const std::string& newName) {
+    return CreateHardLinkW(Wide(newName).c_str(), Wide(existing).c_str(), nullptr) != 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
+}
+
+}  // namespace scx::platform
