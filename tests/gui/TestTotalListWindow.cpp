@@ -461,7 +461,8 @@ private slots:
         const std::string written = scx::test::ReadBytes(scx::GetCheckOutFolder("TLS") + "u_미확인SW.tsv");
         QVERIFY(written.find("\n-\tNova Works\tNova Paint\t4\tNovaPaint.exe\tnovapaint.exe\t-") != std::string::npos);
         QVERIFY(written.find("KMemo") == std::string::npos);
-        QVERIFY(env.prompter.shown.empty());
+        QCOMPARE(env.prompter.shown.size(), size_t(1));  // saying where the file went
+        QVERIFY(env.prompter.shown[0].find("u_미확인SW.tsv\n제안 파일을 저장하였습니다.") != std::string::npos);
 
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!view.UnknownList().isVisible() && view.SoftwareList().isVisible() && !save->isVisible());

@@ -209,6 +209,8 @@ void CTlsView::OnSaveProposals() {
     std::string error;
     if (!platform::WriteFileAtomically(path.toStdString(), ProposalSource(unknownPrograms_), &error))
         HubPrompter().ShowMessage(path.toStdString() + "\n제안 파일을 저장하지 못하였습니다. (" + error + ")");
+    else
+        HubPrompter().ShowInformation(path.toStdString() + "\n제안 파일을 저장하였습니다.");
 }
 
 void CTlsView::ShowPopup(const QPoint& at) {
