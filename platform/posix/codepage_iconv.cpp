@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "platform/codepage_backend.h"
 
 #include <iconv.h>
 
@@ -73,32 +73,16 @@ size_t Cp949SequenceLength(const char* p, size_t left) {
     return 1;
 }
 
-bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
-std::string Cp949FromUtf8(std::string_view utf8) {
-    if (IsAscii(utf8)) return std::string(utf8);
+std::string Cp949FromNonAsciiUtf8(std::string_view utf8) {
     thread_local Converter conv("CP949", "UTF-8");
     std::string out;
     conv.Run(utf8, "?", Utf8SequenceLength, out);
     return out;
 }
 
-std::string Utf8FromCp949(std::string_view bytes) {
-    std::string out;
-    AppendUtf8FromCp949(out, bytes);
-    return out;
-}
-
-void AppendUtf8FromCp949(std::string& out, std::string_view bytes) {
-    bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\0')));
-    if (IsAscii(bytes)) {
-        out.append(bytes);
-        return;
-    }
+void AppendUtf8FromNonAsciiCp949(std::string& out, std::string_view bytes) {
     thread_local Converter conv("UTF-8", "CP949");
     conv.Run(bytes, "\xEF\xBF\xBD", Cp949SequenceLength, out);
 }

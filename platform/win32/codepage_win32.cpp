@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "platform/codepage_backend.h"
 
 #include <algorithm>
 
@@ -9,10 +9,6 @@ namespace scx::platform {
 namespace {
 
 constexpr UINT kKorean = 949;
-
-bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // A lead byte of a double-byte character takes its trail byte with it when that byte is not
 // itself plain ASCII; anything else is one character.
@@ -34,8 +30,7 @@ bool StrictWide(std::string_view bytes, std::wstring& wide) {
 
 }  // namespace
 
-std::string Cp949FromUtf8(std::string_view utf8) {
-    if (IsAscii(utf8)) return std::string(utf8);
+std::string Cp949FromNonAsciiUtf8(std::string_view utf8) {
     // One UTF-16 unit per code point: a malformed byte or a character beyond the BMP becomes
     // U+FFFD, which the code page lacks, so each turns into exactly one "?".
     std::wstring wide;
@@ -51,18 +46,7 @@ std::string Cp949FromUtf8(std::string_view utf8) {
     return out;
 }
 
-std::string Utf8FromCp949(std::string_view bytes) {
-    std::string out;
-    AppendUtf8FromCp949(out, bytes);
-    return out;
-}
-
-void AppendUtf8FromCp949(std::string& out, std::string_view bytes) {
-    bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\0')));
-    if (IsAscii(bytes)) {
-        out.append(bytes);
-        return;
-    }
+void AppendUtf8FromNonAsciiCp949(std::string& out, std::string_view bytes) {
     std::wstring wide;
     if (StrictWide(bytes, wide)) {
         out += win32::Utf8(wide);
