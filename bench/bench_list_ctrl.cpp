@@ -110,9 +110,9 @@ int RunOne(const std::string& kind) {
     for (int c = 0; c < kColumns; ++c) list.InsertColumn(c, QString("열 %1").arg(c), 90);
     const bool fromTable = kind == "table";
     if (fromTable)
-        list.SetCellSource([&table](const scx::CScxListItem& item, int column) {
+        list.SetCellSource([&table](const scx::CScxListItem& item, int column, std::string&) -> std::string_view {
             const scx::Row* row = table.GetRow(item.rowData);
-            return row && column < static_cast<int>(row->size()) ? ToQString((*row)[static_cast<size_t>(column)]) : QString();
+            return row && column < static_cast<int>(row->size()) ? (*row)[static_cast<size_t>(column)] : std::string_view();
         });
     double t0 = Now();
     list.DeleteAllItems();

@@ -55,28 +55,30 @@ void CScxListCtrl::SetRedraw(bool on) {
 
 int CScxListCtrl::AddItem(const QString& text) { return InsertItem(GetItemCount(), text); }
 
-int CScxListCtrl::InsertItem(int /*position*/, const QString& text) {
+namespace {
+std::string_view View(const QByteArray& utf8) { return {utf8.constData(), static_cast<size_t>(utf8.size())}; }
+}  // namespace
+
+int CScxListCtrl::InsertItem(int position, const QString& text) { return InsertItem(position, View(text.toUtf8())); }
+
+int CScxListCtrl::InsertItem(int /*position*/, std::string_view utf8Text) {
     model_->ready = false;
     SetRedraw(false);
-    return model_->AppendRow(text);
-}
-
-int CScxListCtrl::InsertItem(int position, std::string_view utf8Text) {
-    return InsertItem(position, QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    return model_->AppendRow(utf8Text);
 }
 
 int CScxListCtrl::SetItemText(int row, int column, const QString& text) {
-    model_->SetText(row, column, text);
-    return 1;
+    return SetItemText(row, column, View(text.toUtf8()));
 }
 
 int CScxListCtrl::SetItemText(int row, int column, std::string_view utf8Text) {
-    return SetItemText(row, column, QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    model_->SetText(row, column, utf8Text);
+    return 1;
 }
 
 QString CScxListCtrl::GetItemText(int row, int column) const { return model_->Text(row, column); }
 
-void CScxListCtrl::SetCellSource(std::function<QString(const CScxListItem& row, int column)> source) {
+void CScxListCtrl::SetCellSource(CScxCellSource source) {
     model_->cellSource = std::move(source);
 }
 

@@ -51,8 +51,8 @@ public:
 
     void SortByColumn(int column);
 
-    // Cells past a row's own texts come from `source` (see CScxListModel::cellSource).
-    void SetCellSource(std::function<QString(const CScxListItem& row, int column)> source);
+    // Cells past a row's own texts come from `source` (see CScxCellSource).
+    void SetCellSource(CScxCellSource source);
     // The shown cells are drawn again (after the records behind a cell source changed).
     void RefreshShownRows();
 

@@ -1,10 +1,38 @@
 #include "widgets/scx_list_model.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <algorithm>
+#include <limits>
 
 #include "base/trace.h"
+#include "widgets/list_sort_keys.h"
 
 namespace scx {
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The text as Qt shows it (QString::fromUtf8 drops one leading byte-order mark and turns bytes
+// that are not UTF-8 into U+FFFD), so that stored and sorted texts are the shown ones. Valid text
+// (all of it in practice) is passed through as it is.
+std::string_view AsShown(std::string_view text, std::string& fixed) {
+    std::string_view shown = text;
+    if (shown.starts_with("\xEF\xBB\xBF")) shown.remove_prefix(3);
+    if (QByteArrayView(shown.data(), static_cast<qsizetype>(shown.size())).isValidUtf8()) return shown;
+    fixed = ToQString(text).toStdString();
+    return fixed;
+}
+
+// A stored text is the shown one already: a leading byte-order mark in it is a character.
+QString StoredAsQString(std::string_view text) {
+    if (!text.starts_with("\xEF\xBB\xBF")) return ToQString(text);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
 
 int CScxListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
 
@@ -20,7 +48,7 @@ QVariant CScxListModel::data(const QModelIndex& index, int role) const {
     }
     const int row = index.row(), column = index.column();
     if (!IsShown(row)) return {};
-    const CScxListItem& item = rows_[row];
+    const CScxListItem& item = rows_[row].item;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
@@ -66,9 +94,23 @@ void CScxListModel::SetHeaderToolTip(int column, const QString& tip) {
 
 QString CScxListModel::Text(int row, int column) const {
     if (row < 0 || row >= StoredCount() || column < 0) return {};
-    const CScxListItem& item = rows_[row];
-    if (column < item.texts.size()) return item.texts[column];
-    return cellSource ? cellSource(item, column) : QString();
+    const StoredRow& stored = rows_[row];
+    if (static_cast<uint32_t>(column) < stored.cellCount) return StoredAsQString(View(cells_[stored.firstCell + column]));
+    std::string scratch;
+    return cellSource ? ToQString(cellSource(stored.item, column, scratch)) : QString();
+}
+
+CScxListModel::Cell CScxListModel::StoreText(std::string_view utf8Text) {
+    std::string fixed;
+    const std::string_view text = AsShown(utf8Text, fixed);
+    if (text.empty()) return {};
+    if (text.size() > std::numeric_limits<uint32_t>::max() - texts_.size()) {
+        Trace("list texts full\r\n");
+        return {};
+    }
+    const Cell cell{static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(text.size())};
+    texts_.insert(texts_.end(), text.begin(), text.end());
+    return cell;
 }
 
 void CScxListModel::RemoveColumn(int column) {
@@ -77,45 +119,61 @@ void CScxListModel::RemoveColumn(int column) {
     titles_.removeAt(column);
     alignments_.removeAt(column);
     headerTips_.removeAt(column);
-    for (CScxListItem& item : rows_) {
-        if (column < item.texts.size()) item.texts.removeAt(column);
-        if (column < item.images.size()) item.images.removeAt(column);
+    for (StoredRow& stored : rows_) {
+        if (static_cast<uint32_t>(column) >= stored.cellCount) continue;
+        auto first = cells_.begin() + stored.firstCell;
+        std::move(first + column + 1, first + stored.cellCount, first + column);
+        --stored.cellCount;
     }
     endRemoveColumns();
 }
 
 const CScxListItem* CScxListModel::Row(int row) const {
-    return row >= 0 && row < StoredCount() ? &rows_[row] : nullptr;
+    return row >= 0 && row < StoredCount() ? &rows_[row].item : nullptr;
 }
 
-int CScxListModel::AppendRow(const QString& text) {
-    CScxListItem item;
+int CScxListModel::AppendRow(std::string_view utf8Text) {
+    StoredRow stored;
     // Owners without a cell source give every row a text for every column: room for all of them
-    // at once. With one, a row keeps its first text only.
-    item.texts.reserve(cellSource ? 1 : std::max(1, columnCount()));
-    item.texts.append(text);
-    rows_.push_back(std::move(item));
+    // at once, side by side. With one, a row keeps its first text only.
+    stored.firstCell = static_cast<uint32_t>(cells_.size());
+    stored.cellRoom = static_cast<uint32_t>(cellSource ? 1 : std::max(1, columnCount()));
+    stored.cellCount = 1;
+    cells_.resize(cells_.size() + stored.cellRoom);
+    cells_[stored.firstCell] = StoreText(utf8Text);
+    rows_.push_back(stored);
     return StoredCount() - 1;
 }
 
-void CScxListModel::SetText(int row, int column, const QString& text) {
+void CScxListModel::SetText(int row, int column, std::string_view utf8Text) {
     if (row < 0 || row >= StoredCount() || column < 0) return;
-    CScxListItem& item = rows_[row];
-    if (item.texts.size() <= column) item.texts.resize(column + 1);
-    item.texts[column] = text;
-    if (column < item.images.size()) item.images[column] = -1;
+    StoredRow& stored = rows_[row];
+    const auto wanted = static_cast<uint32_t>(column) + 1;
+    if (wanted > stored.cellRoom) {
+        // Past the room it was given: the row's texts move to the end, with room for every column.
+        const auto room = std::max(wanted, static_cast<uint32_t>(columnCount()));
+        const auto first = static_cast<uint32_t>(cells_.size());
+        cells_.resize(cells_.size() + room);
+        std::copy_n(cells_.begin() + stored.firstCell, stored.cellCount, cells_.begin() + first);
+        stored.firstCell = first;
+        stored.cellRoom = room;
+    }
+    // Columns skipped on the way are empty.
+    for (uint32_t k = stored.cellCount; k < wanted; ++k) cells_[stored.firstCell + k] = {};
+    stored.cellCount = std::max(stored.cellCount, wanted);
+    cells_[stored.firstCell + column] = StoreText(utf8Text);
     // A fill writes pending rows only: the view hears of nothing until Publish.
     if (IsShown(row) && column < columnCount()) emit dataChanged(index(row, column), index(row, column));
 }
 
 void CScxListModel::SetMark(int row, int mark) {
     if (row < 0 || row >= StoredCount()) return;
-    rows_[row].mark = mark;
+    rows_[row].item.mark = mark;
     if (IsShown(row) && columnCount() > 0) emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
 }
 
 void CScxListModel::SetRowData(int row, int data) {
-    if (row >= 0 && row < StoredCount()) rows_[row].rowData = data;  // never shown
+    if (row >= 0 && row < StoredCount()) rows_[row].item.rowData = data;  // never shown
 }
 
 void CScxListModel::RemoveRow(int row) {
@@ -145,7 +203,10 @@ void CScxListModel::RefreshRows(int first, int last) {
 
 void CScxListModel::ClearAll() {
     beginResetModel();
-    rows_.clear();
+    // The memory of a long list goes with it.
+    std::vector<StoredRow>().swap(rows_);
+    std::vector<Cell>().swap(cells_);
+    std::vector<char>().swap(texts_);
     shown_ = 0;
     ready = false;
     endResetModel();
@@ -155,41 +216,41 @@ void CScxListModel::sort(int column, Qt::SortOrder order) {
     if (column < 0) return;
     Publish();  // a sort orders every stored row, so the view must know all of them
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Sort (key, row) pairs held side by side, then move every row once into its place. The keys
-    // are shared copies of the texts: no character is copied.
-    std::vector<std::pair<QString, uint32_t>> keys;
-    keys.reserve(rows_.size());
-    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(Text(static_cast<int>(i), column), static_cast<uint32_t>(i));
-    auto less = [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; };
-    if (order == Qt::AscendingOrder)
-        std::sort(keys.begin(), keys.end(), less);
-    else
-        std::sort(keys.begin(), keys.end(), [&less](const auto& a, const auto& b) { return less(b, a); });
+    ListSortKeys keys(rows_.size());
+    std::string scratch, fixed;
+    for (const StoredRow& stored : rows_) {
+        if (static_cast<uint32_t>(column) < stored.cellCount)
+            keys.Add(View(cells_[stored.firstCell + column]));  // made as shown when stored
+        else
+            keys.Add(cellSource ? AsShown(cellSource(stored.item, column, scratch), fixed) : std::string_view());
+    }
+    // newOrder[i]: the row that goes to i.
+    const std::vector<uint32_t> newOrder = keys.Order(order == Qt::AscendingOrder);
 
     // Persistent indexes (the view's selection and current row) go where their rows go.
     const QModelIndexList before = persistentIndexList();
     if (!before.isEmpty()) {
-        std::vector<int> newRowOf(keys.size());
-        for (size_t at = 0; at < keys.size(); ++at) newRowOf[keys[at].second] = static_cast<int>(at);
+        std::vector<int> newRowOf(newOrder.size());
+        for (size_t at = 0; at < newOrder.size(); ++at) newRowOf[newOrder[at]] = static_cast<int>(at);
         QModelIndexList after;
         after.reserve(before.size());
         for (const QModelIndex& old : before) after << index(newRowOf[old.row()], old.column());
         changePersistentIndexList(before, after);
     }
 
-    // Row keys[i].second belongs at i: follow each cycle of that permutation, moving rows in place.
-    for (size_t start = 0; start < keys.size(); ++start) {
-        if (keys[start].second == start) continue;
-        CScxListItem held = std::move(rows_[start]);
+    // Row newOrder[i] belongs at i: follow each cycle of that permutation, moving rows in place
+    // (they are small; their texts stay where they are).
+    std::vector<bool> placed(newOrder.size());
+    for (size_t start = 0; start < newOrder.size(); ++start) {
+        if (placed[start]) continue;
+        const StoredRow held = rows_[start];
         size_t at = start;
-        while (keys[at].second != start) {
-            size_t from = keys[at].second;
-            rows_[at] = std::move(rows_[from]);
-            keys[at].second = static_cast<uint32_t>(at);
-            at = from;
+        for (size_t from = newOrder[at]; from != start; at = from, from = newOrder[at]) {
+            rows_[at] = rows_[from];
+            placed[at] = true;
         }
-        rows_[at] = std::move(held);
-        keys[at].second = static_cast<uint32_t>(at);
+        rows_[at] = held;
+        placed[at] = true;
     }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

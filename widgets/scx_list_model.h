@@ -3,10 +3,15 @@
 // draws. Every change to the rows goes through this class, so the view and any persistent index
 // (selection, current row) hear of it. Rows appended during a fill stay pending, unknown to the
 // view, until Publish shows them in one insertion.
+//
+// Texts are kept as UTF-8 in one buffer for the whole list and become QStrings only when they
+// are drawn or asked for: a fill allocates nothing per cell.
 
 #include <QAbstractTableModel>
 #include <QStringList>
-#include <functional>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "widgets/scx_list_item.h"
@@ -23,8 +28,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Plain code-unit order of the column's texts: case counts, no locale, numbers read as text.
-    // Rows move whole; selection and current row follow their rows.
+    // Plain code-unit order of the column's texts as shown: case counts, no locale, numbers read
+    // as text; rows with equal texts keep their order. Rows move whole; selection and current row
+    // follow their rows.
     void sort(int column, Qt::SortOrder order) override;
 
     // Columns of the list, as the owner declares them.
@@ -42,8 +48,8 @@ public:
     const CScxListItem* Row(int row) const;
 
     // Appends a pending row with its first text; returns its index.
-    int AppendRow(const QString& text);
-    void SetText(int row, int column, const QString& text);
+    int AppendRow(std::string_view utf8Text);
+    void SetText(int row, int column, std::string_view utf8Text);
     void SetMark(int row, int mark);
     void SetRowData(int row, int data);
     void RemoveRow(int row);
@@ -57,12 +63,29 @@ public:
     bool checkMode = false;
     // Asked for the cells past a row's own texts, when they are drawn or sorted: an owner whose
     // rows stand for records it holds keeps one text per row instead of one per cell.
-    std::function<QString(const CScxListItem& row, int column)> cellSource;
+    CScxCellSource cellSource;
 
 private:
-    bool IsShown(int row) const { return row >= 0 && row < shown_; }
+    // Where a text lies in texts_.
+    struct Cell {
+        uint32_t offset = 0;
+        uint32_t size = 0;
+    };
+    struct StoredRow {
+        CScxListItem item;
+        uint32_t firstCell = 0;  // its own texts: cells_[firstCell, firstCell + cellCount)
+        uint32_t cellCount = 0;
+        uint32_t cellRoom = 0;   // cells kept for it from firstCell on
+    };
 
-    std::vector<CScxListItem> rows_;
+    bool IsShown(int row) const { return row >= 0 && row < shown_; }
+    Cell StoreText(std::string_view utf8Text);
+    std::string_view View(Cell cell) const { return {texts_.data() + cell.offset, cell.size}; }
+
+    std::vector<StoredRow> rows_;
+    std::vector<Cell> cells_;
+    // Every text of the list, valid UTF-8; a changed text leaves its old bytes until ClearAll.
+    std::vector<char> texts_;
     int shown_ = 0;  // rows the view knows of: always the first ones stored
     QStringList titles_;
     QVector<Qt::Alignment> alignments_;

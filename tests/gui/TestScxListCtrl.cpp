@@ -5,6 +5,10 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "widgets/scx_list_ctrl.h"
 #include "tests/support/gui/window_grab.h"
@@ -189,13 +193,63 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedRows().size(), 0);
     }
 
+    // A header click orders rows as Qt compares the shown texts (UTF-16 code units: case counts,
+    // digits read as text, U+E000..U+FFFF after the characters past U+FFFF), and rows with equal
+    // texts keep the order they had; alike for texts the rows hold and texts of a cell source.
+    void sortOrdersAsTheShownTextsCompare() {
+        const char* pieces[] = {"a", "A", "b", "0", "9", "10", " ", "가", "각", "힣", "é", "\xEE\x80\x80" /*U+E000*/,
+                                "\xEF\xBC\x81" /*U+FF01*/, "\xEF\xBF\xBD" /*U+FFFD*/, "\xF0\x9F\x98\x80" /*U+1F600*/,
+                                "\xF0\x90\x80\x80" /*U+10000*/, "\xEF\xBB\xBF" /*BOM*/};
+        std::vector<std::string> texts = {"", "", "-", "한글 워드프로세서 12", "한글 워드프로세서 112", "Acme", "acme",
+                                          "ACME", "\xFF", "a\xC3", "\xC3\x28", "abcdefgh", "abcdefgh\x00",
+                                          "abcdefghi", std::string("ab\0", 3), "ab", "\xEF\xBB\xBF\xEF\xBB\xBF" "a"};
+        std::mt19937 rng(7);
+        for (int k = 0; k < 400; ++k) {
+            std::string text;
+            for (int n = static_cast<int>(rng() % 4); n > 0; --n) text += pieces[rng() % std::size(pieces)];
+            texts.push_back(text);
+        }
+        auto list = MakeList({});
+        list->SetCellSource([&texts](const scx::CScxListItem& row, int column, std::string& scratch) -> std::string_view {
+            if (column == 2) return texts[static_cast<size_t>(row.rowData)];
+            return scratch = texts[static_cast<size_t>(row.rowData)];  // made for the call
+        });
+        list->InsertColumn(3, "복사", 60);
+        for (size_t k = 0; k < texts.size(); ++k) {
+            const int at = list->InsertItem(-1, std::to_string(k));
+            list->SetItemText(at, 1, texts[k]);
+            list->SetRowData(at, static_cast<int>(k));
+        }
+        list->EndUpdate();
+        QCOMPARE(Column(*list, 1), Column(*list, 2));  // held or from the source, a text shows alike
+        for (int column : {1, 2, 3}) {
+            for (bool ascending : {true, false}) {
+                // What the order must be: a stable sort of the rows as they are, by the shown texts.
+                QList<int> expected;
+                for (int row = 0; row < list->GetItemCount(); ++row) expected << row;
+                const QStringList shown = Column(*list, column);
+                const QStringList numbers = Column(*list, 0);
+                std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                    const int c = QString::compare(shown[a], shown[b], Qt::CaseSensitive);
+                    return ascending ? c < 0 : c > 0;
+                });
+                QStringList expectedNumbers;
+                for (int row : expected) expectedNumbers << numbers[row];
+                ClickHeader(*list, column);
+                QCOMPARE(list->header()->sortIndicatorOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+                QCOMPARE(Column(*list, 0), expectedNumbers);
+            }
+        }
+    }
+
     // Rows that keep only their first text: the other cells come from the owner's records and
     // are shown and sorted as if stored; a removed column takes the stored texts with it.
     void cellsPastARowsTextsComeFromTheCellSource() {
         auto list = MakeList({});
-        const QStringList names = {"b", "c", "a"};
-        list->SetCellSource([&names](const scx::CScxListItem& row, int column) {
-            return column == 1 ? names[row.rowData] : QString("v%1").arg(row.rowData);
+        const std::string names[] = {"b", "c", "a"};
+        list->SetCellSource([&names](const scx::CScxListItem& row, int column, std::string& scratch) -> std::string_view {
+            if (column == 1) return names[row.rowData];
+            return scratch = "v" + std::to_string(row.rowData);
         });
         for (int k = 0; k < 3; ++k) list->SetRowData(list->InsertItem(-1, QString::number(k + 1)), k);
         list->EndUpdate();

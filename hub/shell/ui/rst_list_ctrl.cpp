@@ -86,9 +86,9 @@ CRstListCtrl::CRstListCtrl(bool software, QWidget* parent) : CDragSourceList(par
     // A header click sorts the table behind the list, which the view does: not the list alone.
     header()->disconnect(this);
     connect(header(), &QHeaderView::sectionClicked, this, &CRstListCtrl::headerClicked);
-    SetCellSource([this](const CScxListItem& row, int column) -> QString {
+    SetCellSource([this](const CScxListItem& row, int column, std::string& scratch) -> std::string_view {
         if (column < 0 || static_cast<size_t>(column) >= columns_.size()) return {};
-        return ToQString(scx::CellText(columns_[static_cast<size_t>(column)].content, SourceOf(row.rowData), {}));
+        return scratch = scx::CellText(columns_[static_cast<size_t>(column)].content, SourceOf(row.rowData), {});
     });
 }
 

@@ -57,11 +57,10 @@ void AddRow(CScxListCtrl& list, const std::vector<std::string>& texts) {
 // gives for a row's data, converted when it is drawn or sorted.
 void ShowCellsOf(CScxListCtrl& list, std::vector<RstColumn> columns,
                  std::function<RstRowSource(int rowData)> sourceOf) {
-    list.SetCellSource([columns = std::move(columns), sourceOf = std::move(sourceOf)](const CScxListItem& row,
-                                                                                      int column) -> QString {
+    list.SetCellSource([columns = std::move(columns), sourceOf = std::move(sourceOf)](
+                           const CScxListItem& row, int column, std::string& scratch) -> std::string_view {
         if (column < 0 || static_cast<size_t>(column) >= columns.size()) return {};
-        const std::string text = CellText(columns[static_cast<size_t>(column)].content, sourceOf(row.rowData), {});
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return scratch = CellText(columns[static_cast<size_t>(column)].content, sourceOf(row.rowData), {});
     });
 }
 
