@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <cstdlib>
 #include <limits>
-#include <new>
 #include <stdexcept>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace scx {
 namespace {
@@ -50,33 +45,16 @@ int CompareBytes(const char* a, const char* b, size_t n) {
     return 0;
 }
 
-// A sort of a long list writes every key once and reads it many times: memory that large is
-// taken in large pages where the system offers them (one page fault per 2 MB instead of per 4 KB).
-constexpr size_t kLargePage = 2 << 20;
-
-char* Block(size_t& size) {
-    const bool large = size >= kLargePage / 2;
-    if (large) size = (size + kLargePage - 1) & ~(kLargePage - 1);
-    void* block = large ? std::aligned_alloc(kLargePage, size) : std::malloc(size);
-    if (!block) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (large) madvise(block, size, MADV_HUGEPAGE);
-#endif
-    return static_cast<char*>(block);
-}
+constexpr size_t kCopyBlock = 2 << 20;
 
 }  // namespace
 
 ListSortKeys::ListSortKeys(size_t rows)
-    : capacity_(std::max<size_t>(rows, 1)), copyBlock_(std::min(kLargePage, capacity_ * 32)) {
+    : capacity_(std::max<size_t>(rows, 1)), copyBlock_(std::min(kCopyBlock, capacity_ * 32)) {
     size_t bytes = capacity_ * sizeof(Key);
-    blocks_.push_back(Block(bytes));
-    keys_ = reinterpret_cast<Key*>(blocks_.back());
+    blocks_.push_back(NewBlock(bytes));
+    keys_ = reinterpret_cast<Key*>(blocks_.back().get());
     capacity_ = bytes / sizeof(Key);
-}
-
-ListSortKeys::~ListSortKeys() {
-    for (char* block : blocks_) std::free(block);
 }
 
 void ListSortKeys::Add(std::string_view utf8) {
@@ -84,12 +62,12 @@ void ListSortKeys::Add(std::string_view utf8) {
     if (utf8.size() > std::numeric_limits<uint32_t>::max()) utf8 = utf8.substr(0, std::numeric_limits<uint32_t>::max());
     if (utf8.size() > copyRoom_) {
         copyRoom_ = std::max(copyBlock_, utf8.size());
-        blocks_.push_back(Block(copyRoom_));
-        copyBlock_ = kLargePage;
+        blocks_.push_back(NewBlock(copyRoom_));
+        copyBlock_ = kCopyBlock;
     }
     // Blocks fill from their end down, so the free room is always at the front.
     copyRoom_ -= utf8.size();
-    char* copy = blocks_.back() + copyRoom_;
+    char* copy = blocks_.back().get() + copyRoom_;
     if (!utf8.empty()) std::memcpy(copy, utf8.data(), utf8.size());
     keys_[count_] = {Head(utf8), copy, static_cast<uint32_t>(utf8.size()), static_cast<uint32_t>(count_)};
     ++count_;

@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "widgets/large_block.h"
+
 namespace scx {
 
 class ListSortKeys {
 public:
     explicit ListSortKeys(size_t rows);
-    ~ListSortKeys();
-    ListSortKeys(const ListSortKeys&) = delete;
-    ListSortKeys& operator=(const ListSortKeys&) = delete;
     // The key of the next row, valid UTF-8.
     void Add(std::string_view utf8);
     // Row indexes in sorted order. Orders the keys in place: call it once.
@@ -28,7 +27,7 @@ private:
         uint32_t row;
     };
     // The keys, then the copies of their texts, in blocks of their own.
-    std::vector<char*> blocks_;
+    std::vector<BlockPtr> blocks_;
     Key* keys_ = nullptr;
     size_t count_ = 0, capacity_ = 0;
     size_t copyBlock_;     // the size of the next copy block

@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <algorithm>
-#include <limits>
 
 #include "base/trace.h"
 #include "widgets/list_sort_keys.h"
@@ -103,14 +102,7 @@ QString CScxListModel::Text(int row, int column) const {
 CScxListModel::Cell CScxListModel::StoreText(std::string_view utf8Text) {
     std::string fixed;
     const std::string_view text = AsShown(utf8Text, fixed);
-    if (text.empty()) return {};
-    if (text.size() > std::numeric_limits<uint32_t>::max() - texts_.size()) {
-        Trace("list texts full\r\n");
-        return {};
-    }
-    const Cell cell{static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(text.size())};
-    texts_.insert(texts_.end(), text.begin(), text.end());
-    return cell;
+    return texts_.Store(text);
 }
 
 void CScxListModel::RemoveColumn(int column) {
@@ -206,7 +198,7 @@ void CScxListModel::ClearAll() {
     // The memory of a long list goes with it.
     std::vector<StoredRow>().swap(rows_);
     std::vector<Cell>().swap(cells_);
-    std::vector<char>().swap(texts_);
+    texts_.Clear();
     shown_ = 0;
     ready = false;
     endResetModel();

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "widgets/list_text_store.h"
 #include "widgets/scx_list_item.h"
 
 namespace scx {
@@ -66,11 +67,7 @@ public:
     CScxCellSource cellSource;
 
 private:
-    // Where a text lies in texts_.
-    struct Cell {
-        uint32_t offset = 0;
-        uint32_t size = 0;
-    };
+    using Cell = ListTextStore::Cell;
     struct StoredRow {
         CScxListItem item;
         uint32_t firstCell = 0;  // its own texts: cells_[firstCell, firstCell + cellCount)
@@ -80,12 +77,12 @@ private:
 
     bool IsShown(int row) const { return row >= 0 && row < shown_; }
     Cell StoreText(std::string_view utf8Text);
-    std::string_view View(Cell cell) const { return {texts_.data() + cell.offset, cell.size}; }
+    std::string_view View(Cell cell) const { return texts_.View(cell); }
 
     std::vector<StoredRow> rows_;
     std::vector<Cell> cells_;
-    // Every text of the list, valid UTF-8; a changed text leaves its old bytes until ClearAll.
-    std::vector<char> texts_;
+    // Every text of the list, as shown; a changed text leaves its old bytes until ClearAll.
+    ListTextStore texts_;
     int shown_ = 0;  // rows the view knows of: always the first ones stored
     QStringList titles_;
     QVector<Qt::Alignment> alignments_;

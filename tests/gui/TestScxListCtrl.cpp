@@ -193,6 +193,24 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedRows().size(), 0);
     }
 
+    // Texts of a long list, one of them longer than a block of the list's text buffer, read back
+    // as they were given, after a sort too.
+    void longListsKeepEveryText() {
+        auto list = MakeList({});
+        auto textOf = [](int row) {
+            return row == 777 ? std::string(300000, 'x') + "끝" : "행 " + std::to_string(row) + " 한글 워드프로세서 " + std::to_string(row * 7);
+        };
+        constexpr int kRows = 30000;
+        for (int row = 0; row < kRows; ++row) list->SetItemText(list->InsertItem(-1, std::to_string(row)), 2, textOf(row));
+        list->EndUpdate();
+        ClickHeader(*list, 0);
+        for (int at = 0; at < kRows; ++at) {
+            const int row = list->GetItemText(at, 0).toInt();
+            QCOMPARE(list->GetItemText(at, 1), QString());
+            QCOMPARE(list->GetItemText(at, 2).toStdString(), textOf(row));
+        }
+    }
+
     // A header click orders rows as Qt compares the shown texts (UTF-16 code units: case counts,
     // digits read as text, U+E000..U+FFFF after the characters past U+FFFF), and rows with equal
     // texts keep the order they had; alike for texts the rows hold and texts of a cell source.
