@@ -73,25 +73,52 @@ void ListSortKeys::Add(std::string_view utf8) {
     ++count_;
 }
 
+namespace {
+
+// Texts that agree on this many bytes are ordered by comparing their bytes directly.
+constexpr uint32_t kDeepest = 64;
+
+// Orders keys [begin, end) whose texts agree on their first `depth` bytes, their heads holding
+// bytes depth..depth+7. Heads decide first; where they are equal, a text that ends within them
+// goes first (the shorter the sooner: the other's bytes there are its own followed by zeros), and
+// the texts that go on are ordered by their next eight bytes, one level down. Equal texts keep
+// their rows' order.
+template <bool kAscending, typename Key>
+void SortFrom(Key* begin, Key* end, uint32_t depth) {
+    auto rank = [depth](const Key& k) { return std::min(k.size, depth + 9); };
+    if (depth >= kDeepest) {
+        std::sort(begin, end, [depth](const Key& a, const Key& b) {
+            const uint32_t common = std::min(a.size, b.size);
+            int c = common > depth ? CompareBytes(a.text + depth, b.text + depth, common - depth) : 0;
+            if (!c && a.size != b.size) c = a.size < b.size ? -1 : 1;
+            return c ? (kAscending ? c < 0 : c > 0) : a.row < b.row;
+        });
+        return;
+    }
+    std::sort(begin, end, [&rank](const Key& a, const Key& b) {
+        if (a.head != b.head) return kAscending ? a.head < b.head : a.head > b.head;
+        const uint32_t ra = rank(a), rb = rank(b);
+        if (ra != rb) return kAscending ? ra < rb : ra > rb;
+        return a.row < b.row;
+    });
+    for (Key* run = begin; run != end;) {
+        Key* next = run + 1;
+        while (next != end && next->head == run->head && rank(*next) == rank(*run)) ++next;
+        if (next - run > 1 && rank(*run) == depth + 9) {
+            for (Key* k = run; k != next; ++k) k->head = Head({k->text + depth + 8, k->size - depth - 8});
+            SortFrom<kAscending>(run, next, depth + 8);
+        }
+        run = next;
+    }
+}
+
+}  // namespace
+
 std::vector<uint32_t> ListSortKeys::Order(bool ascending) {
-    // Equal heads mean equal first min(8, size) bytes: only longer texts need their bytes read.
-    auto compare = [](const Key& a, const Key& b) -> int {
-        if (a.head != b.head) return a.head < b.head ? -1 : 1;
-        const uint32_t common = std::min(a.size, b.size);
-        if (common > 8)
-            if (int c = CompareBytes(a.text + 8, b.text + 8, common - 8)) return c;
-        return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
-    };
     if (ascending)
-        std::sort(keys_, keys_ + count_, [&compare](const Key& a, const Key& b) {
-            const int c = compare(a, b);
-            return c ? c < 0 : a.row < b.row;
-        });
+        SortFrom<true>(keys_, keys_ + count_, 0);
     else
-        std::sort(keys_, keys_ + count_, [&compare](const Key& a, const Key& b) {
-            const int c = compare(a, b);
-            return c ? c > 0 : a.row < b.row;
-        });
+        SortFrom<false>(keys_, keys_ + count_, 0);
     std::vector<uint32_t> order(count_);
     for (size_t i = 0; i < count_; ++i) order[i] = keys_[i].row;
     return order;

@@ -1,7 +1,8 @@
 #pragma once
 // The order of a list sort: row texts (UTF-8) ordered as Qt compares the texts it shows, code
 // unit by code unit in UTF-16, and rows with equal texts kept in the order they had. The keys are
-// copied side by side into large blocks, so the sort reads them from a few pages.
+// copied side by side into large blocks and ordered eight bytes at a time, so that texts with a
+// long common beginning (a product name before its version) cost no byte-by-byte comparisons.
 
 #include <cstdint>
 #include <string_view>

@@ -222,8 +222,10 @@ private slots:
                                           "ACME", "\xFF", "a\xC3", "\xC3\x28", "abcdefgh", "abcdefgh\x00",
                                           "abcdefghi", std::string("ab\0", 3), "ab", "\xEF\xBB\xBF\xEF\xBB\xBF" "a"};
         std::mt19937 rng(7);
-        for (int k = 0; k < 400; ++k) {
-            std::string text;
+        // Common beginnings put the differences past the first 8 and past the first 64 bytes.
+        const std::string beginnings[] = {"", "한글 워드프로세서 ", std::string(66, 'p')};
+        for (int k = 0; k < 600; ++k) {
+            std::string text = beginnings[k % 3];
             for (int n = static_cast<int>(rng() % 4); n > 0; --n) text += pieces[rng() % std::size(pieces)];
             texts.push_back(text);
         }
