@@ -2,6 +2,7 @@
 // Code page 949 (Korean) conversion: the one place where text crosses between the UTF-8 held in
 // memory and the bytes kept in every file the system writes.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,12 @@ std::string Cp949FromUtf8(std::string_view utf8);
 std::string Utf8FromCp949(std::string_view bytes);
 // The same, appended to `out`: a reader that decodes slice after slice keeps one buffer.
 void AppendUtf8FromCp949(std::string& out, std::string_view bytes);
+
+// The room WriteUtf8FromCp949 needs for `n` bytes: a lone byte may become the three of U+FFFD,
+// and the last step may write one byte past its text.
+constexpr size_t MaxUtf8FromCp949(size_t n) { return 3 * n + 1; }
+// The same decode written to `out`, which has room for MaxUtf8FromCp949(bytes.size()); the
+// number of bytes of text written.
+size_t WriteUtf8FromCp949(char* out, std::string_view bytes);
 
 }  // namespace scx::platform
