@@ -178,7 +178,11 @@ private:
     Row Write(size_t count, size_t bytes, const ForEach& forEach);
     char* Allocate(size_t bytes);
 
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct FreeBlock {
+        size_t size = 0;
+        void operator()(char* block) const noexcept;
+    };
+    std::vector<std::unique_ptr<char[], FreeBlock>> blocks_;
     char* next_ = nullptr;
     size_t left_ = 0;
     size_t capacity_ = 0;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/large_pages.h"
+
 namespace scx {
 
 class RowIndex {
@@ -67,7 +69,7 @@ private:
     size_t Mask() const { return slots_.size() - 1; }
 
     void Rehash(size_t size) {
-        std::vector<Slot> old(size);
+        Slots old(size);
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.row < 0) continue;
@@ -77,7 +79,8 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    using Slots = std::vector<Slot, LargePageAllocator<Slot>>;
+    Slots slots_;
     size_t count_ = 0;
 };
 
