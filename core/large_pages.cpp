@@ -44,6 +44,14 @@ void* AllocateLargePages(size_t bytes) {
     return FromHeap(bytes);
 }
 
+void OfferLargePages([[maybe_unused]] void* block, [[maybe_unused]] size_t bytes) noexcept {
+#ifdef SCX_LARGE_PAGES
+    const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kLargePage - 1);
+    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#endif
+}
+
 void FreeLargePages(void* block, size_t bytes) noexcept {
     if (!block) return;
 #ifdef SCX_LARGE_PAGES

@@ -16,6 +16,9 @@ inline constexpr size_t kLargePageRequest = size_t{2} << 20;
 void* AllocateLargePages(size_t bytes);
 void FreeLargePages(void* block, size_t bytes) noexcept;
 
+// Offers the whole large pages inside a block taken elsewhere (a large std::string's), on Linux.
+void OfferLargePages(void* block, size_t bytes) noexcept;
+
 // The same as a standard allocator, for std::vector.
 template <typename T>
 struct LargePageAllocator {

@@ -10,8 +10,15 @@
 namespace scx::platform {
 namespace {
 
+// Eight bytes at a time: record files are mostly ASCII and pass through here whole.
 bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    size_t i = 0;
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Code page 949 decoded through a table of what the backend makes of every byte from 0x80 up,
@@ -115,6 +122,13 @@ private:
 std::string Cp949FromUtf8(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);
     return Cp949FromNonAsciiUtf8(utf8);
+}
+
+void AppendCp949FromUtf8(std::string& out, std::string_view utf8) {
+    if (IsAscii(utf8))
+        out.append(utf8);
+    else
+        out += Cp949FromNonAsciiUtf8(utf8);
 }
 
 std::string Utf8FromCp949(std::string_view bytes) {

@@ -11,6 +11,8 @@ namespace scx::platform {
 // UTF-8 to code page 949. A character the code page lacks, or a malformed UTF-8 sequence, becomes
 // "?". Zero bytes are passed through; callers that must not write them drop them.
 std::string Cp949FromUtf8(std::string_view utf8);
+// The same, appended to `out` (plain ASCII without a copy in between).
+void AppendCp949FromUtf8(std::string& out, std::string_view utf8);
 
 // Code page 949 to UTF-8, up to the first zero byte. A byte sequence that is not valid code page
 // 949 becomes U+FFFD.
