@@ -10,16 +10,7 @@
 namespace scx::platform {
 namespace {
 
-// Eight bytes at a time: record files are mostly ASCII and pass through here whole.
-bool IsAscii(std::string_view s) {
-    size_t i = 0;
-    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080u) return false;
-    }
-    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+bool IsAscii(std::string_view s) { return AsciiPrefix(s) == s.size(); }
 
 // Code page 949 decoded through a table of what the backend makes of every byte from 0x80 up,
 // alone and followed by each other byte. The code page keeps no state between characters, so a
@@ -118,6 +109,17 @@ private:
 };
 
 }  // namespace
+
+// Eight bytes at a time: record files and pages are mostly ASCII and pass through here whole.
+size_t AsciiPrefix(std::string_view text) {
+    size_t i = 0;
+    for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
 
 std::string Cp949FromUtf8(std::string_view utf8) {
     if (IsAscii(utf8)) return std::string(utf8);

@@ -8,6 +8,9 @@
 
 namespace scx::platform {
 
+// The length of the plain ASCII that `text` starts with (the same in both encodings).
+size_t AsciiPrefix(std::string_view text);
+
 // UTF-8 to code page 949. A character the code page lacks, or a malformed UTF-8 sequence, becomes
 // "?". Zero bytes are passed through; callers that must not write them drop them.
 std::string Cp949FromUtf8(std::string_view utf8);
