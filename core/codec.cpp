@@ -1,6 +1,8 @@
 #include "core/codec.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "core/text_util.h"
 #include "platform/codepage.h"
@@ -37,13 +39,11 @@ bool ReadScrambledLines(const platform::LockedFile& file, std::vector<std::strin
 }
 
 void AppendCodePageBytes(std::string& buffer, std::string_view text) {
-    std::string bytes = platform::Cp949FromUtf8(text);
-    // NUL bytes are left out; the rest is appended in runs (saving large files byte by byte was slow).
-    for (size_t start = 0; start < bytes.size();) {
-        size_t nul = std::min(bytes.find('\0', start), bytes.size());
-        buffer.append(bytes, start, nul - start);
-        start = nul + 1;
-    }
+    const size_t from = buffer.size();
+    platform::AppendCp949FromUtf8(buffer, text);
+    // NUL bytes are left out.
+    if (std::memchr(buffer.data() + from, '\0', buffer.size() - from))
+        buffer.erase(std::remove(buffer.begin() + static_cast<std::ptrdiff_t>(from), buffer.end(), '\0'), buffer.end());
 }
 
 }  // namespace scx

@@ -4,6 +4,7 @@
 
 #include "core/codec.h"
 #include "core/folders.h"
+#include "core/large_pages.h"
 #include "core/scrambled_lines.h"
 #include "base/trace.h"
 #include "core/text_util.h"
@@ -164,7 +165,16 @@ bool CFileFramework::AddRows(const std::string& path) {
 }
 
 std::string CFileFramework::BuildFileBytes() const {
+    // Room for the whole file at once (code page 949 is never longer than the UTF-8 it comes
+    // from), so that a large file is not copied as its buffer grows.
+    size_t bound = 0;
+    for (const auto& table : tables_) {
+        bound += 2 * table->Name().size() + 16;
+        for (int i = 0; i < table->GetRowCount(); ++i) bound += table->GetRow(i)->JoinedBytes() + 1;
+    }
     std::string buffer;
+    buffer.reserve(bound);
+    if (bound >= kLargePageRequest) OfferLargePages(buffer.data(), buffer.capacity());
     for (const auto& table : tables_) {
         std::string text = StartMarker(table->Name()) + "\r\n";
         for (int i = 0; i < table->GetRowCount(); ++i) {

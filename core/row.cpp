@@ -4,31 +4,21 @@
 #include <cstring>
 #include <cstdint>
 #include <limits>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
+#include "core/large_pages.h"
 #include "core/text_util.h"
 
 namespace scx {
 namespace {
 
-// Blocks grow from small (a one-PC file has a few dozen rows) to large (a checklist has 200,000).
+// Blocks grow from small (a one-PC file has a few dozen rows) to large (a checklist has 200,000),
+// the large ones in whole large pages.
 constexpr size_t kFirstBlock = 4 << 10;
 constexpr size_t kLargestBlock = 4 << 20;
 
-// On Linux the large pages inside a largest block are offered to the system: a big table's first
-// touch then costs one page fault per 2 MB instead of one per 4 KB.
-void OfferLargePages([[maybe_unused]] char* block, [[maybe_unused]] size_t size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t kLargePage = 2 << 20;
-    const auto start = (reinterpret_cast<std::uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(kLargePage - 1);
-    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#endif
-}
-
 }  // namespace
+
+void RowBuffer::FreeBlock::operator()(char* block) const noexcept { FreeLargePages(block, size); }
 
 char* RowBuffer::Allocate(size_t bytes) {
     // Every block starts aligned for the end offsets, and every row's size is kept a multiple of 4.
@@ -36,8 +26,7 @@ char* RowBuffer::Allocate(size_t bytes) {
     if (bytes > left_) {
         size_t size = blocks_.empty() ? kFirstBlock : std::min(kLargestBlock, capacity_);
         size = std::max(size, bytes);
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        if (size >= kLargestBlock) OfferLargePages(blocks_.back().get(), size);
+        blocks_.emplace_back(static_cast<char*>(AllocateLargePages(size)), FreeBlock{size});
         next_ = blocks_.back().get();
         left_ = size;
         capacity_ += size;

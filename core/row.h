@@ -119,6 +119,17 @@ public:
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, count_); }
 
+    // The bytes of the values with one more for each: the size of the values joined by TAB, with
+    // a line end.
+    size_t JoinedBytes() const {
+        if (!inBuffer_) {
+            size_t bytes = 0;
+            for (size_t i = 0; i < count_; ++i) bytes += strings_[i].size() + 1;
+            return bytes;
+        }
+        return count_ ? reinterpret_cast<const uint32_t*>(block_)[count_ - 1] + size_t{1} : 0;
+    }
+
     // The values as an owning list, to change and add again.
     RowValues Values() const { return RowValues(begin(), end()); }
 
@@ -178,7 +189,11 @@ private:
     Row Write(size_t count, size_t bytes, const ForEach& forEach);
     char* Allocate(size_t bytes);
 
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct FreeBlock {
+        size_t size = 0;
+        void operator()(char* block) const noexcept;
+    };
+    std::vector<std::unique_ptr<char[], FreeBlock>> blocks_;
     char* next_ = nullptr;
     size_t left_ = 0;
     size_t capacity_ = 0;

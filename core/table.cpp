@@ -71,7 +71,7 @@ int CTableMulti::AddRowText(std::string_view text, std::string_view separator) {
 
 void CTableMulti::Rebuild(const std::vector<int>& order) {
     RowBuffer buffer;
-    std::vector<Row> rows;
+    RowList rows;
     rows.reserve(order.size());
     for (int i : order) rows.push_back(buffer.Add(rows_.at(static_cast<size_t>(i))));
     rows_ = std::move(rows);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/large_pages.h"
 #include "core/row.h"
 
 namespace scx {
@@ -81,7 +82,8 @@ public:
 
 private:
     // The values live in `buffer_`; `rows_` says where each row's are.
-    std::vector<Row> rows_;
+    using RowList = std::vector<Row, LargePageAllocator<Row>>;
+    RowList rows_;
     RowBuffer buffer_;
 };
 

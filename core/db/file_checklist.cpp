@@ -1,6 +1,7 @@
 #include "core/db/file_checklist.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/db/db_file_params.h"
 #include "core/record_columns.h"
@@ -68,17 +69,25 @@ std::string CFileCheckList::ExeKeyOf(int row) const {
 }
 
 void CFileCheckList::OnRowLoaded(CTable& table, int row) {
-    if (&table != checkList_) return;
-    if (row == 0) {
-        ReserveFor(keyIndex_, table);
-        ReserveFor(exeIndex_, table);
-    }
-    loadKey_.clear();
-    AppendIndexKey(loadKey_, row);
-    keyIndex_.Insert(loadKey_, row, [this](int r) { return IndexKeyOf(r); });
-    loadExeKey_.clear();
-    AppendLowerCase(loadExeKey_, (*checkList_->GetRow(row))[kExeFile]);
-    exeIndex_.Insert(loadExeKey_, row, [this](int r) { return ExeKeyOf(r); });
+    if (&table == checkList_) unindexedFrom_ = std::min(unindexedFrom_, row);
+}
+
+// The rows a load added are indexed once they are all in: a large index is then filled with its
+// cache misses overlapping (RowIndex::InsertRows).
+void CFileCheckList::OnLoaded() {
+    const int end = checkList_->GetRowCount();
+    if (unindexedFrom_ >= end) return;
+    keyIndex_.InsertRows(unindexedFrom_, end, [this](int row) -> std::string_view {
+        loadKey_.clear();
+        AppendIndexKey(loadKey_, row);
+        return loadKey_;
+    });
+    exeIndex_.InsertRows(unindexedFrom_, end, [this](int row) -> std::string_view {
+        loadKey_.clear();
+        AppendLowerCase(loadKey_, (*checkList_->GetRow(row))[kExeFile]);
+        return loadKey_;
+    });
+    unindexedFrom_ = std::numeric_limits<int>::max();
 }
 
 int CFileCheckList::FindByKey(std::string_view key) const {

@@ -2,6 +2,7 @@
 // The checklist of program files (windowchecklist.dat) and of fonts (fontchecklist.dat): one row
 // per known program, found by its version-resource key, its file name or its database id.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ public:
 protected:
     CFileCheckList(FileClassParams params, std::string_view columns);
     void OnRowLoaded(CTable& table, int row) override;
+    void OnLoaded() override;
 
     CTableSingle* header_;
     CTableMulti* checkList_;
@@ -45,8 +47,10 @@ private:
     std::string ExeKeyOf(int row) const;
     void AppendIndexKey(std::string& key, int row) const;
 
-    // The keys of the row being loaded, kept to be reused for every row.
-    std::string loadKey_, loadExeKey_;
+    // The key of the row being indexed, kept to be reused for every row.
+    std::string loadKey_;
+    // The first row loaded since the indexes were last filled (a load adds to the rows held).
+    int unindexedFrom_ = std::numeric_limits<int>::max();
 
     RowIndex keyIndex_;
     RowIndex exeIndex_;

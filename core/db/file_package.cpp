@@ -26,7 +26,7 @@ void CFilePackage::OnLoaded() {
     std::string current;
     std::string rows;
     for (int i = 0; i < subs_->GetRowCount(); ++i) {
-        const std::string& id = (*subs_->GetRow(i))[kSubPackageId];
+        const std::string_view id = (*subs_->GetRow(i))[kSubPackageId];
         if (id != current) {
             if (!current.empty()) StoreEditions(current, rows);
             current = id;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/large_pages.h"
+
 namespace scx {
 
 class RowIndex {
@@ -25,18 +27,31 @@ public:
     // keyOf(row) rebuilds the key of a stored row (a std::string or anything comparable to it).
     template <typename KeyOf>
     void Insert(std::string_view key, int row, KeyOf&& keyOf) {
-        if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-        const std::uint32_t hash = Hash(key);
-        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            Slot& slot = slots_[i];
-            if (slot.row < 0) {
-                slot = {hash, row};
-                ++count_;
-                return;
+        InsertHashed(Hash(key), row, [&](int stored) { return keyOf(stored) == key; });
+    }
+
+    // Inserts rows [first, end) in order, as Insert would one by one. keyOf(row) gives a row's key
+    // as any text, which need only last until the next call (one buffer may serve every row).
+    // Each row's slot is fetched some rows ahead, so that the cache misses of a large index
+    // overlap instead of following one another.
+    template <typename KeyOf>
+    void InsertRows(int first, int end, KeyOf&& keyOf) {
+        if (end <= first) return;
+        Reserve(count_ + static_cast<size_t>(end - first));
+        constexpr int kAhead = 16;
+        std::uint32_t hashes[kAhead];
+        for (int r = first; r < end + kAhead; ++r) {
+            // Row r - kAhead goes in, then row r's slot is fetched into its place in `hashes`.
+            if (const int row = r - kAhead; row >= first) {
+                InsertHashed(hashes[row % kAhead], row, [&](int stored) {
+                    const std::string storedKey(keyOf(stored));  // before keyOf serves the other row
+                    return storedKey == std::string_view(keyOf(row));
+                });
             }
-            if (slot.hash == hash && keyOf(slot.row) == key) {
-                slot.row = row;
-                return;
+            if (r < end) {
+                const std::uint32_t hash = Hash(std::string_view(keyOf(r)));
+                hashes[r % kAhead] = hash;
+                __builtin_prefetch(&slots_[hash & Mask()], 1);
             }
         }
     }
@@ -66,8 +81,26 @@ private:
     }
     size_t Mask() const { return slots_.size() - 1; }
 
+    // sameKey(row) tells whether the stored `row` has the key being inserted.
+    template <typename SameKey>
+    void InsertHashed(std::uint32_t hash, int row, SameKey&& sameKey) {
+        if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            Slot& slot = slots_[i];
+            if (slot.row < 0) {
+                slot = {hash, row};
+                ++count_;
+                return;
+            }
+            if (slot.hash == hash && sameKey(slot.row)) {
+                slot.row = row;
+                return;
+            }
+        }
+    }
+
     void Rehash(size_t size) {
-        std::vector<Slot> old(size);
+        Slots old(size);
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (slot.row < 0) continue;
@@ -77,7 +110,8 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    using Slots = std::vector<Slot, LargePageAllocator<Slot>>;
+    Slots slots_;
     size_t count_ = 0;
 };
 

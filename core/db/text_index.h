@@ -34,10 +34,7 @@ public:
         if (!filled_.load(std::memory_order_acquire)) {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!filled_.load(std::memory_order_relaxed)) {
-                index_.Reserve(static_cast<size_t>(table.GetRowCount()));
-                for (int i = 0; i < table.GetRowCount(); ++i)
-                    index_.Insert(ValueOf(table, column, i), i,
-                                  [&](int row) { return ValueOf(table, column, row); });
+                index_.InsertRows(0, table.GetRowCount(), [&](int row) { return ValueOf(table, column, row); });
                 filled_.store(!index_.Empty(), std::memory_order_release);
             }
             if (!filled_.load(std::memory_order_relaxed)) return -1;

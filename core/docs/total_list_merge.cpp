@@ -51,11 +51,11 @@ Fold MatchParts(const PackageSuits::Package& package, const CTableMulti& iptSoft
     Fold fold;
     std::vector<std::string> remaining = package.parts;
     for (int o = 0; o < iptSoftware.GetRowCount() && !remaining.empty(); ++o) {
-        const std::string& dbId = (*iptSoftware.GetRow(o))[kIptDbId];
+        const std::string_view dbId = (*iptSoftware.GetRow(o))[kIptDbId];  // read in place
         auto part = std::find(remaining.begin(), remaining.end(), dbId);
         if (part == remaining.end()) continue;
         fold.rows.push_back(o);
-        fold.parts.push_back(dbId);
+        fold.parts.emplace_back(dbId);
         remaining.erase(part);
     }
     std::vector<std::uint64_t> rows(fold.rows.begin(), fold.rows.end());

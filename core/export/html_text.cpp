@@ -32,8 +32,7 @@ std::string EscapeHtml(std::string_view value) {
 void PageEncoder::Append(std::string& bytes, std::string_view page) {
     auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
     for (size_t pos = 0; pos < page.size();) {
-        size_t end = pos;
-        while (end < page.size() && isAscii(page[end])) ++end;
+        size_t end = pos + platform::AsciiPrefix(page.substr(pos));
         bytes.append(page, pos, end - pos);
         pos = end;
         while (end < page.size() && !isAscii(page[end])) ++end;

@@ -39,11 +39,12 @@ public:
                 out.resize(out.size() * 2 + 16);
                 continue;
             }
-            // EILSEQ or EINVAL: replace the offending sequence and go on.
+            // EILSEQ or EINVAL: replace the offending sequence and go on (glibc reports A2 E8 only
+            // after taking it, so at the end of the input nothing is left to skip).
             if (out.size() - used < replacement.size()) out.resize(out.size() * 2 + 16);
             std::memcpy(out.data() + used, replacement.data(), replacement.size());
             used += replacement.size();
-            size_t n = std::min(inLeft, skip(in, inLeft));
+            size_t n = inLeft ? std::min(inLeft, skip(in, inLeft)) : 0;
             in += n;
             inLeft -= n;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 #include "core/codec.h"
 #include "platform/codepage.h"
+#include "platform/codepage_backend.h"
 #include "platform/file.h"
 #include "tests/support/temp_home.h"
 
@@ -57,6 +60,57 @@ TEST(Codec, CodePageConversion) {
     platform::AppendUtf8FromCp949(decoded, "ab");
     platform::AppendUtf8FromCp949(decoded, std::string("\xC7\xD1\xFF\0z", 5));
     EXPECT_EQ(decoded, "xab\xED\x95\x9C\xEF\xBF\xBD");
+}
+
+// The table decoder against the backend it was taken from: every byte alone and every pair, in
+// context and run together (so each step also resumes where the previous one stopped), then random
+// runs of mostly high bytes. The backend's decode is what the files were always read with, with
+// one exception: glibc's converter reports A2 E8 only after taking it, and the next character was
+// then skipped as well; the table reads it as one bad character and keeps what follows.
+TEST(Codec, TableDecodeIsTheBackendsOnEveryInput) {
+    auto backend = [](std::string_view bytes) {
+        std::string out;
+        platform::AppendUtf8FromNonAsciiCp949(out, bytes);
+        return out;
+    };
+    auto written = [](std::string_view bytes) {
+        // Exactly the room promised, on the heap, so that a write past it is caught (ASan).
+        auto room = std::make_unique<char[]>(platform::MaxUtf8FromCp949(bytes.size()));
+        return std::string(room.get(), platform::WriteUtf8FromCp949(room.get(), bytes));
+    };
+    const std::string_view takenLate = "\xA2\xE8";
+    std::string allPairs;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        const std::string alone(1, static_cast<char>(lead));
+        ASSERT_EQ(platform::Utf8FromCp949(alone), backend(alone)) << lead;
+        // A line break after a lone lead byte reads as it does at the end of the text, so lines
+        // decode alike one by one and together.
+        ASSERT_EQ(platform::Utf8FromCp949(alone + "\r\n"), platform::Utf8FromCp949(alone) + "\r\n") << lead;
+        for (int trail = 1; trail <= 0xFF; ++trail) {
+            const std::string pair = alone + static_cast<char>(trail);
+            const std::string decoded = backend(pair);
+            ASSERT_EQ(platform::Utf8FromCp949(pair), decoded) << lead << " " << trail;
+            const std::string inText = "a" + pair + "b";
+            ASSERT_EQ(platform::Utf8FromCp949(inText), pair == takenLate ? "a" + decoded + "b" : backend(inText))
+                << lead << " " << trail;
+            if ((allPairs + pair).find(takenLate) == std::string::npos) allPairs += pair;
+        }
+    }
+    const std::string allPairsShifted = "\x81" + allPairs;
+    EXPECT_EQ(platform::Utf8FromCp949(allPairs), backend(allPairs));
+    EXPECT_EQ(platform::Utf8FromCp949(allPairsShifted), backend(allPairsShifted));
+    EXPECT_EQ(written(allPairsShifted), backend(allPairsShifted));
+    EXPECT_EQ(written(std::string(1000, '\xFF')), backend(std::string(1000, '\xFF')));  // 3 bytes each
+
+    std::mt19937 random(949);
+    for (int i = 0; i < 20000; ++i) {
+        std::string bytes(1 + random() % 24, ' ');
+        for (char& c : bytes) c = static_cast<char>(random() % 4 ? 0x80 + random() % 0x80 : 1 + random() % 0x7F);
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0; })) bytes += '\x80';  // the backend's part
+        if (bytes.find(takenLate) != std::string::npos) continue;
+        ASSERT_EQ(platform::Utf8FromCp949(bytes), backend(bytes));
+        ASSERT_EQ(written(bytes), backend(bytes));
+    }
 }
 
 TEST(Codec, ReadScrambledLines) {

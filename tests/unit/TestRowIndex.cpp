@@ -20,3 +20,18 @@ TEST(RowIndex, FindsTheLastRowOfEachKeyThroughGrowth) {
     EXPECT_EQ(index.Find("key3000", keyOf), -1);
     EXPECT_EQ(index.Find("", keyOf), -1);
 }
+
+// Inserting rows in bulk finds what inserting them one by one finds, with a key buffer that every
+// call overwrites, and adds to what an index holds already.
+TEST(RowIndex, RowsInBulkAsOneByOne) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 5000; ++i) keys.push_back("key" + std::to_string(i % 3000));
+    std::string buffer;
+    auto keyInBuffer = [&](int row) -> std::string_view { return buffer = keys[row]; };
+    auto keyOf = [&](int row) { return keys[row]; };
+    RowIndex bulk;
+    bulk.InsertRows(0, 10, keyInBuffer);
+    bulk.InsertRows(10, static_cast<int>(keys.size()), keyInBuffer);
+    for (int k = 0; k < 3000; ++k) ASSERT_EQ(bulk.Find("key" + std::to_string(k), keyOf), k < 2000 ? 3000 + k : k) << k;
+    EXPECT_EQ(bulk.Find("key3000", keyOf), -1);
+}
