@@ -63,4 +63,9 @@ void FreeLargePages(void* block, size_t bytes) noexcept {
     std::free(block);
 }
 
+LargePageBlock NewLargePageBlock(size_t& size) {
+    if (size >= kLargePageRequest / 2) size = (size + kLargePageRequest - 1) & ~(kLargePageRequest - 1);
+    return LargePageBlock(static_cast<char*>(AllocateLargePages(size)), LargePagesDeleter{size});
+}
+
 }  // namespace scx

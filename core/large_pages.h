@@ -5,6 +5,7 @@
 // requests, and every request elsewhere, go to the ordinary heap.
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace scx {
@@ -15,6 +16,17 @@ inline constexpr size_t kLargePageRequest = size_t{2} << 20;
 // `bytes` bytes, never null (std::bad_alloc); give back with FreeLargePages and the same size.
 void* AllocateLargePages(size_t bytes);
 void FreeLargePages(void* block, size_t bytes) noexcept;
+
+// A block owned like a unique_ptr, freed with the size it was taken with.
+struct LargePagesDeleter {
+    size_t bytes = 0;
+    void operator()(char* block) const noexcept { FreeLargePages(block, bytes); }
+};
+using LargePageBlock = std::unique_ptr<char[], LargePagesDeleter>;
+
+// A block of at least `size` bytes, uninitialised; from 1 MB on, `size` is rounded up to whole
+// large pages (they are taken anyway) and becomes what the block holds.
+LargePageBlock NewLargePageBlock(size_t& size);
 
 // Offers the whole large pages inside a block taken elsewhere (a large std::string's), on Linux.
 void OfferLargePages(void* block, size_t bytes) noexcept;

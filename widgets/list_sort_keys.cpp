@@ -52,7 +52,7 @@ constexpr size_t kCopyBlock = 2 << 20;
 ListSortKeys::ListSortKeys(size_t rows)
     : capacity_(std::max<size_t>(rows, 1)), copyBlock_(std::min(kCopyBlock, capacity_ * 32)) {
     size_t bytes = capacity_ * sizeof(Key);
-    blocks_.push_back(NewBlock(bytes));
+    blocks_.push_back(NewLargePageBlock(bytes));
     keys_ = reinterpret_cast<Key*>(blocks_.back().get());
     capacity_ = bytes / sizeof(Key);
 }
@@ -62,7 +62,7 @@ void ListSortKeys::Add(std::string_view utf8) {
     if (utf8.size() > std::numeric_limits<uint32_t>::max()) utf8 = utf8.substr(0, std::numeric_limits<uint32_t>::max());
     if (utf8.size() > copyRoom_) {
         copyRoom_ = std::max(copyBlock_, utf8.size());
-        blocks_.push_back(NewBlock(copyRoom_));
+        blocks_.push_back(NewLargePageBlock(copyRoom_));
         copyBlock_ = kCopyBlock;
     }
     // Blocks fill from their end down, so the free room is always at the front.

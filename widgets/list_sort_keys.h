@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "widgets/large_block.h"
+#include "core/large_pages.h"
 
 namespace scx {
 
@@ -28,7 +28,7 @@ private:
         uint32_t row;
     };
     // The keys, then the copies of their texts, in blocks of their own.
-    std::vector<BlockPtr> blocks_;
+    std::vector<LargePageBlock> blocks_;
     Key* keys_ = nullptr;
     size_t count_ = 0, capacity_ = 0;
     size_t copyBlock_;     // the size of the next copy block

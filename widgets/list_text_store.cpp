@@ -18,7 +18,7 @@ ListTextStore::Cell ListTextStore::Store(std::string_view text) {
         wanted = (wanted + kSlot - 1) & ~(kSlot - 1);
         if (start + wanted > kRunLimit) return {};
         size_t size = wanted;
-        blocks_.push_back(NewBlock(size));  // whole slots, maybe more than asked
+        blocks_.push_back(NewLargePageBlock(size));  // whole slots, maybe more than asked
         size = std::min<uint64_t>(size, kRunLimit - start) & ~(kSlot - 1);
         for (uint64_t at = 0; at < size; at += kSlot) slots_.push_back(blocks_.back().get() + at);
         used_ = start;

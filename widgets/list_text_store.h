@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "widgets/large_block.h"
+#include "core/large_pages.h"
 
 namespace scx {
 
@@ -30,7 +30,7 @@ private:
     static constexpr unsigned kSlotBits = 16;
     static constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 
-    std::vector<BlockPtr> blocks_;
+    std::vector<LargePageBlock> blocks_;
     std::vector<char*> slots_;  // where each 64 KB slot of the run lies
     uint64_t used_ = 0;         // the run's bytes in use
     uint64_t end_ = 0;          // the run's bytes
