@@ -21,6 +21,7 @@ tree=/tmp/scx-bench-winscan
 export WINEPREFIX=$tree/pc
 if [ ! -f "$tree/ready" ]; then
   rm -rf "$tree"
+  mkdir -p "$tree"
   bash tests/support/make_wine_prefix.sh "$WINEPREFIX"
   "$make_pe" "$tree/zipster.exe" CompanyName="Bluefin Labs" ProductName=Zipster ProductVersion=6.1 \
     OriginalFilename=Zipster.exe --pad 100000
