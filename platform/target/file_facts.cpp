@@ -1,6 +1,8 @@
 #include "platform/target/file_facts.h"
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "base/text.h"
 #include "base/utf8.h"
@@ -43,6 +45,22 @@ std::string HostChildPath(const std::string& hostFolder, std::string_view name) 
     if (path.empty() || path.back() != '/') path += '/';
     path += name;
     return path;
+}
+
+void SortAsWindowsLists(std::vector<HostEntry>& entries) {
+    auto capitals = [](std::string_view name) {
+        std::string key(name);
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return key;
+    };
+    std::vector<std::pair<std::string, HostEntry>> keyed;
+    keyed.reserve(entries.size());
+    for (HostEntry& entry : entries) keyed.emplace_back(capitals(entry.name), std::move(entry));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    for (size_t i = 0; i < entries.size(); ++i) entries[i] = std::move(keyed[i].second);
 }
 
 std::optional<FileFacts> ListedEntryFacts(const std::string& hostPath, const HostEntry& entry) {

@@ -73,10 +73,16 @@ struct HostEntry {
     std::optional<FileFacts> facts;
 };
 
-// The entries of a host folder, "." and ".." left out, in the file system's order; empty when
+// The entries of a host folder, "." and ".." left out, in the order NTFS lists a folder (see
+// SortAsWindowsLists) whatever the file system's own; empty when
 // the folder cannot be read, and then `openError` (when given) holds an errno value (ENOENT,
 // ENOTDIR, EACCES ...; on Windows translated from the system's error), else 0.
 std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openError = nullptr);
+
+// Puts entries in the order NTFS lists a folder: by name, letters without regard to case (as
+// capitals), a tie by the exact spelling. Walks then give the same order on every file system,
+// Linux's hashed folders and Windows' alike.
+void SortAsWindowsLists(std::vector<HostEntry>& entries);
 
 // Facts of an entry of ReadHostFolder at `hostPath`: the listing's, else HostFileFacts (always
 // for a link: the listing's facts are the link's own).
@@ -86,7 +92,7 @@ std::optional<FileFacts> ListedEntryFacts(const std::string& hostPath, const Hos
 std::string HostChildPath(const std::string& hostFolder, std::string_view name);
 
 // The entries of a folder (a Windows path, with or without trailing backslash) whose names match
-// the pattern, in the order the file system returns them; "." and ".." are not listed. Empty when
+// the pattern, in the order ReadHostFolder gives; "." and ".." are not listed. Empty when
 // the folder cannot be read.
 std::vector<FileEntry> ListFolder(const Target& target, std::string_view windowsFolder,
                                   std::string_view pattern);

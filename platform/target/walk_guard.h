@@ -79,7 +79,7 @@ public:
     bool EnterFolder(const std::string& hostPath);
 
     // The entries of a host folder being walked whose names fit the pattern, with their facts
-    // (entries EntryFacts refuses are left out), in the file system's order.
+    // (entries EntryFacts refuses are left out), in the order ReadHostFolder gives.
     std::vector<FileEntry> List(const std::string& hostFolder, std::string_view pattern);
 
 private:

@@ -92,6 +92,7 @@ std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openEr
         entries.push_back(HostEntry{std::string(name), KindOf(entry->d_type), std::nullopt});
     }
     closedir(dir);
+    SortAsWindowsLists(entries);
     return entries;
 }
 

@@ -141,6 +141,7 @@ std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openEr
         entries.push_back(std::move(entry));
     } while (FindNextFileW(find, &data));
     FindClose(find);
+    SortAsWindowsLists(entries);
     return entries;
 }
 
