@@ -3,6 +3,8 @@
 
 #include "platform/target/win32/host_files_win32.h"
 
+#include <winternl.h>
+
 #include <cerrno>
 
 #include "platform/win32/wide.h"
@@ -59,6 +61,27 @@ std::optional<BY_HANDLE_FILE_INFORMATION> FollowedInformation(const std::string&
     BY_HANDLE_FILE_INFORMATION info;
     if (!file.Valid() || !GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
     return info;
+}
+
+std::optional<std::uint64_t> PlainFolderIndex(const std::string& hostPath) {
+    // Wine shows a Unix symbolic link as a reparse point here and in listings, but opens it as the
+    // folder it leads to even when asked for the link itself.
+    const DWORD attributes = GetFileAttributesW(WidePath(hostPath).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return std::nullopt;
+    Handle folder(CreateFileW(WidePath(hostPath).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FILE_BASIC_INFO basic;
+    if (!folder.Valid() || !GetFileInformationByHandleEx(folder.Get(), FileBasicInfo, &basic, sizeof basic) ||
+        (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return std::nullopt;
+    // The index GetFileInformationByHandle gives, without the volume it also asks for.
+    IO_STATUS_BLOCK status;
+    FILE_INTERNAL_INFORMATION internal;
+    if (!NT_SUCCESS(NtQueryInformationFile(folder.Get(), &status, &internal, sizeof internal,
+                                           FileInternalInformation)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(internal.IndexNumber.QuadPart);
 }
 
 FileFacts FactsOf(DWORD attributes, std::uint64_t size, const FILETIME& created, const FILETIME& accessed) {

@@ -23,6 +23,11 @@ std::optional<BY_HANDLE_FILE_INFORMATION> FollowedInformation(const std::string&
 FileFacts FactsOf(DWORD attributes, std::uint64_t size, const FILETIME& created, const FILETIME& accessed);
 FileFacts FactsOf(const BY_HANDLE_FILE_INFORMATION& info);
 
+// The file index of a folder that is no reparse point (none for one that is, or that cannot be
+// opened). Such a folder lies on the volume of the folder that holds it; asking for the volume
+// itself costs a round trip to the mount manager under Wine, per folder.
+std::optional<std::uint64_t> PlainFolderIndex(const std::string& hostPath);
+
 inline std::uint64_t FileIndexOf(const BY_HANDLE_FILE_INFORMATION& info) {
     return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
 }

@@ -1,5 +1,6 @@
 // The walk guard on Windows: a drive is its volume, a folder is known by volume serial number and
-// file index, and a reparse point is followed only to a place on the drive's own volume.
+// file index, and a reparse point is followed only to a place on the drive's own volume. Folders
+// other than reparse points never change the volume, so only reparse points are asked for theirs.
 
 #include "platform/target/walk_guard.h"
 
@@ -48,6 +49,9 @@ std::optional<FileFacts> WalkGuard::EntryFacts(const std::string& hostPath, cons
 
 bool WalkGuard::EnterFolder(const std::string& hostPath) {
     if (!bounds_) return false;
+    // Only a reparse point leads to another volume: a plain folder is on the drive's volume, which
+    // the folder holding it was found to be on when it was entered.
+    if (auto index = win32::PlainFolderIndex(hostPath)) return entered_.insert({bounds_->mount_, *index}).second;
     auto place = win32::FollowedInformation(hostPath);
     if (!place || !bounds_->IsRootMount(place->dwVolumeSerialNumber, false)) return false;
     return entered_.insert({place->dwVolumeSerialNumber, win32::FileIndexOf(*place)}).second;
