@@ -51,6 +51,11 @@ bash "$make_prefix" "$WINEPREFIX"
 mkdir -p "$WINEPREFIX/drive_c/Program Files/Zip"
 "$make_pe" "$WINEPREFIX/drive_c/Program Files/Zip/zipster.exe" "CompanyName=Bluefin Labs" ProductName=Zipster \
   ProductVersion=6.0.2 OriginalFilename=Zipster.exe
+# Wine links user folders out of the prefix (into $HOME); a program there is not on drive C:.
+mkdir "$work/outside"
+"$make_pe" "$work/outside/gomzip.exe" "CompanyName=Gomdori Soft" "ProductName=Gomdori Zip" ProductVersion=9.1 \
+  OriginalFilename=GomZip.exe
+ln -s "$work/outside" "$WINEPREFIX/drive_c/users/Public/Outside"
 
 # Run from the unpacked folder, as after unzipping on a PC; its data folder is that folder.
 cd "$app"
@@ -65,3 +70,4 @@ grep -qxE 'saved .*[\\/]CheckOut[\\/]IPT[\\/]Audit_Kim_1\.ipt \([1-9][0-9]* rows
 "$scx" dump "$ipt" > "$work/dump"
 grep -qP '^1\t1052\t' "$work/dump"   # Zipster 6 from the package's sample database
 grep -qP '^Audit\t[^\t]*\tKim\t' "$work/dump"
+if grep -P '^1\t1081\t' "$work/dump"; then echo "the scan left drive C: through a link"; exit 1; fi
