@@ -1,6 +1,6 @@
 // The walk over a drive's folders and the examination of their files.
 //
-// Each folder is read once (one readdir pass); files are looked at only when their name fits the
+// Each folder is read once (one listing pass); files are looked at only when their name fits the
 // pattern, folders by their directory type, so a normal scan costs little more than listing the
 // tree. Windows paths are carried beside host paths: nothing is resolved by name again.
 //

@@ -2,7 +2,7 @@
 # encode_decode.sh SCX_EXE SCX WINE_RUN PREFIX DATA: scx.exe encode and decode under Wine give the
 # same bytes as the Linux scx on the same inputs: the sample PCs' and checklists' texts, and a
 # Korean text with what code page 949 lacks (an emoji, a lone surrogate's bytes, invalid UTF-8),
-# bare line feeds and no final line break. Error exits match too.
+# bare line feeds and no final line break. Error exits match too, and a Korean file name works.
 set -euo pipefail
 scx_exe=$1 scx=$2 wine_run=$3 prefix=$4 data=$5
 source "$(dirname "$0")/wine_env.sh"
@@ -34,6 +34,12 @@ for input in "${inputs[@]}"; do
 done
 # The sample's Korean survived the round trip (the comparison alone would pass two equal faults).
 cmp "$data/samplepcs/pc1.txt" "$work/pc1.txt.windows.txt"
+
+# A record file of a Korean name is read as what its content says (a path made from the C
+# library's narrow names would lose the name).
+cp "$work/pc1.txt.linux.dat" "$work/점검 결과.ipt"
+diff <("$scx" dump "$work/점검 결과.ipt" | sed 1d) \
+     <(exe dump "$(windows_path "$work/점검 결과.ipt")" | tr -d '\r' | sed 1d)
 
 # A file that is no record file, and a missing one: exit 1 on both.
 : > "$work/empty.dat"

@@ -2,7 +2,6 @@
 
 #include "platform/target/walk_guard.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
