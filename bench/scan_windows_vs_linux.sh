@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # scx.exe scan of a Wine prefix from inside (the PC inspects itself, under wine64) against the
 # Linux scx scan --target wine:PREFIX of the same prefix, in the same run (warm cache, median of
-# five). The prefix is a real one made by wineboot, with 20,000 files in 400 program folders
-# added (400 *.exe, 100 of them checklist programs of the sample database).
+# seven, the two taking turns so that the load of a shared machine falls on both alike). The
+# prefix is a real one made by wineboot, with 20,000 files in 400 program folders added (400
+# *.exe, 100 of them checklist programs of the sample database).
 #
 #   bash bench/scan_windows_vs_linux.sh [WINDOWS_BUILD] [LINUX_BUILD]   (build/windows, build/release)
 #
 # Prints both medians and their ratio (goal <= 1.5), and what Wine itself costs: starting a
-# program (scx.exe --version) and listing the same tree (cmd's dir /s against find), the part of
-# the difference that is Wine's process start and file-system layer rather than scx. The prefix
-# is kept under /tmp.
+# program (scx.exe --version) and the least walk of the same drive (bench/walk_floor_win32.c:
+# FindFirstFileExW through every folder, nothing else) against find, the part of the difference
+# that is Wine's process start and file-system layer rather than scx. The prefix is kept under /tmp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=${1:-build/windows} linux=${2:-build/release}
@@ -21,6 +22,7 @@ tree=/tmp/scx-bench-winscan
 export WINEPREFIX=$tree/pc
 if [ ! -f "$tree/ready" ]; then
   rm -rf "$tree"
+  mkdir -p "$tree"
   bash tests/support/make_wine_prefix.sh "$WINEPREFIX"
   "$make_pe" "$tree/zipster.exe" CompanyName="Bluefin Labs" ProductName=Zipster ProductVersion=6.1 \
     OriginalFilename=Zipster.exe --pad 100000
@@ -45,33 +47,43 @@ PY
   "$scx" db build data/sampledb "$tree/home" > /dev/null
   touch "$tree/ready"
 fi
+walk_exe=$tree/walk_floor.exe
+x86_64-w64-mingw32-gcc-posix -O2 -municode -static -o "$walk_exe" bench/walk_floor_win32.c
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-"$wineserver" -p   # one Wine server for every run, as on a PC where Windows is already up
+# One Wine server for every run, as on a PC where Windows is already up; it must not hold this
+# script's output open.
+"$wineserver" -p > /dev/null 2>&1 < /dev/null || true   # (one may be running already)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() {  # wall seconds of one command
   local t0 t1
-  t0=$(date +%s.%N); "$@" > /dev/null 2>&1; t1=$(date +%s.%N)
+  t0=$(date +%s.%N); "$@" > /dev/null 2>&1 < /dev/null; t1=$(date +%s.%N)
   awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", b - a }'
 }
-runs=5
+runs=7
 linux_scan() { "$scx" --home "$tree/home" scan --target "wine:$WINEPREFIX" --group B --user U --disks C --quiet --yes -o "$tree/linux.ipt"; }
 windows_scan() {
   "$wine" "$scx_exe" --home "$(windows_path "$tree/home")" scan --group B --user U --disks C --quiet --yes \
     -o "$(windows_path "$tree/windows.ipt")"
 }
-linux_scan > /dev/null; windows_scan > /dev/null   # caches warm, both results there
-rows() { "$scx" dump "$1" | grep -c '^[12]	'; }
-linux_s=$(for _ in $(seq $runs); do seconds linux_scan; done | median)
-windows_s=$(for _ in $(seq $runs); do seconds windows_scan; done | median)
-start_s=$(for _ in $(seq $runs); do seconds "$wine" "$scx_exe" --version; done | median)
-find_s=$(for _ in $(seq $runs); do seconds find "$WINEPREFIX/drive_c/"; done | median)
-dir_s=$(for _ in $(seq $runs); do seconds "$wine" cmd /c dir /s /b 'C:\'; done | median)
+windows_start() { "$wine" "$scx_exe" --version; }
+windows_walk() { "$wine" "$walk_exe" 'C:'; }
+linux_walk() { find "$WINEPREFIX/drive_c/"; }
+for run in linux_scan windows_scan windows_start windows_walk linux_walk; do "$run" > /dev/null 2>&1 < /dev/null; done  # caches warm
+declare -A times
+for _ in $(seq $runs); do
+  for run in linux_scan windows_scan windows_start windows_walk linux_walk; do times[$run]+="$(seconds "$run") "; done
+done
+m() { tr ' ' '\n' <<<"${times[$1]}" | grep . | median; }
+rows() { "$scx" dump "$1" | grep -c $'^[12]\t'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a - b }'; }
-echo "prefix of $(find "$WINEPREFIX/drive_c/" -type f | wc -l) files; median of $runs; rows: Linux $(rows "$tree/linux.ipt"), Windows $(rows "$tree/windows.ipt")"
+linux_s=$(m linux_scan) windows_s=$(m windows_scan) start_s=$(m windows_start) walk_s=$(m windows_walk) find_s=$(m linux_walk)
+echo "prefix of $(find "$WINEPREFIX/drive_c/" -type f | wc -l) files, $("$wine" "$walk_exe" 'C:' 2>/dev/null | tr -d '\r'); median of $runs; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "rows: Linux $(rows "$tree/linux.ipt"), Windows $(rows "$tree/windows.ipt")"
 echo "Linux scx scan --target wine:   $linux_s s"
 echo "scx.exe scan under wine64       $windows_s s   $(ratio "$windows_s" "$linux_s") x Linux   (goal <= 1.5)"
 echo "  Wine's program start          $start_s s   (scx.exe --version)"
-echo "  Wine's listing of the tree    $(minus "$dir_s" "$start_s") s   (cmd dir /s /b less a start; find: $find_s s)"
+echo "  Wine's walk of the drive      $(minus "$walk_s" "$start_s") s   (walk_floor.exe less a start; find: $find_s s)"
+echo "  scx.exe's own work            $(minus "$windows_s" "$walk_s") s   (the scan less the bare walk with its start)"
 echo "  scx.exe without Wine's start  $(minus "$windows_s" "$start_s") s   $(ratio "$(minus "$windows_s" "$start_s")" "$linux_s") x Linux"

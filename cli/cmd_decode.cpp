@@ -29,6 +29,7 @@ public:
         if (!bytes) return Failure(*this, path + ": " + error);
         if (bytes->empty()) return Failure(*this, path + ": the file is empty");
         std::string text = EscapeControls(DecodeScrambledText(std::move(*bytes)), StdoutIsTerminal());
+        BinaryStdout();
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
         std::cout.flush();
         return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "agent/scan/user_info.h"
+#include "base/fs_path.h"
 #include "core/db/checklist_database.h"
 #include "core/folders.h"
 #include "core/record_kinds.h"
@@ -15,8 +16,8 @@ namespace scx::cli {
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code error;
-    auto absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
+    auto absolute = std::filesystem::absolute(FsPath(path), error);
+    return error ? path : Utf8Path(absolute.lexically_normal());
 }
 
 std::string DocumentPath(const std::string& argument, std::string_view sub) {
@@ -26,8 +27,8 @@ std::string DocumentPath(const std::string& argument, std::string_view sub) {
 
 std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {};
-    if (!std::filesystem::is_regular_file(path, error)) return path + " is not a regular file";
+    if (!std::filesystem::exists(FsPath(path), error)) return {};
+    if (!std::filesystem::is_regular_file(FsPath(path), error)) return path + " is not a regular file";
     if (platform::IsFileHeld(path)) return path + " is in use by another program";
     if (std::string refused = RefuseOtherRecordKind(path, kind); !refused.empty()) return path + " " + refused;
     if (!prompter.AskYesNo(path + std::string(scan::kOverwriteQuestion))) return path + ": not replaced";

@@ -27,6 +27,10 @@ void PrintHelp() {
         name.resize(std::max<size_t>(name.size(), 14), ' ');
         std::cout << "  " << name << " " << command->Description() << "\n";
     }
+#ifdef _WIN32
+    std::cout << "\nOn Windows scx inspects the PC it runs on (the target host). wine: and volume: targets\n"
+                 "do not exist here: they inspect a Windows from Linux.\n";
+#endif
 }
 
 }  // namespace

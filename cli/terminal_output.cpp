@@ -1,6 +1,12 @@
 #include "cli/terminal_output.h"
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include <cstdio>
 
 #include "core/text_util.h"
 
@@ -26,5 +32,12 @@ std::string EscapeControls(std::string_view text, bool escape) {
 }
 
 bool StdoutIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+void BinaryStdout() {
+    std::fflush(stdout);
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
 
 }  // namespace scx::cli

@@ -14,4 +14,8 @@ std::string EscapeControls(std::string_view text, bool escape = true);
 // True when standard output is a terminal.
 bool StdoutIsTerminal();
 
+// Standard output passes bytes as they are, for a file's content: Windows' text mode would write
+// each line feed as CR LF, doubling the CR of a record's CR LF.
+void BinaryStdout();
+
 }  // namespace scx::cli

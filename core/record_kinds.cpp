@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "base/fs_path.h"
 #include "core/folders.h"
 #include "core/scrambled_lines.h"
 #include "core/record_columns.h"
@@ -64,7 +65,7 @@ const RecordKind* RecordKindOfFile(std::string_view path) {
 
 const RecordKind* RecordKindOfContent(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;  // never opens a pipe
+    if (!std::filesystem::is_regular_file(FsPath(path), error)) return nullptr;  // never opens a pipe
     platform::LockedFile file;
     if (!file.Open(path, platform::Access::Read, platform::Share::DenyNone)) return nullptr;
     std::set<std::string, std::less<>> starts;

@@ -132,6 +132,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes,
 // only read and share everything leave no mark and are not seen.
 bool IsFileHeld(const std::string& path);
 
+// `bytes` added at the end of a file, which is made when missing (a text that grows by lines);
+// false with LastErrorText() set.
+bool AppendToFile(const std::string& path, std::string_view bytes);
+
 // The whole content of a file, read without holding it; none (and the reason) when it cannot be
 // read.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // Names of whole files: a second name for a file (a hard link) and a rename that replaces the
-// target, each as the system does it (link/rename; CreateHardLinkW/MoveFileExW on Windows, whose
+// target or never does, each as the system does it (link/rename; CreateHardLinkW/MoveFileExW on Windows, whose
 // C library's rename neither replaces a file nor takes UTF-8 names).
 
 #include <string>
@@ -11,5 +11,8 @@ namespace scx::platform {
 bool LinkFile(const std::string& existing, const std::string& newName);
 // `from` renamed to `to`, replacing a file of that name; false with LastErrorText() set.
 bool RenameFile(const std::string& from, const std::string& to);
+// `from` renamed to `to` on the same file system, never replacing a file of that name: false
+// when `to` exists (renameat2 with RENAME_NOREPLACE; MoveFileExW without replacing on Windows).
+bool RenameFileNoReplace(const std::string& from, const std::string& to);
 
 }  // namespace scx::platform

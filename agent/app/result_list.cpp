@@ -1,12 +1,10 @@
 #include "agent/app/result_list.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "base/text.h"
 #include "core/docs/record_fields.h"
 #include "core/list_texts.h"
 #include "platform/codepage.h"
+#include "platform/file.h"
 
 namespace scx {
 
@@ -52,15 +50,7 @@ bool AppendResultListCsv(const std::string& chosenPath, std::string_view text) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    int fd = ::open(CsvExportPath(chosenPath).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    return ::close(fd) == 0 && done == bytes.size();
+    return platform::AppendToFile(CsvExportPath(chosenPath), bytes);
 }
 
 std::string MissingFolderMessage(std::string_view path, std::string_view exeFile) {

@@ -1,15 +1,11 @@
 // The walk over a drive's folders and the examination of their files.
 //
-// Each folder is read once (one readdir pass); files are looked at only when their name fits the
+// Each folder is read once (one listing pass); files are looked at only when their name fits the
 // pattern, folders by their directory type, so a normal scan costs little more than listing the
 // tree. Windows paths are carried beside host paths: nothing is resolved by name again.
 //
 // What the walk may enter on a host tree (links, other file systems, folders met before) is
 // decided by target::WalkGuard, the rule the file search shares (platform/target/walk_guard.h).
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,12 +36,6 @@ bool EndsWithExe(std::string_view name) {
     return name.size() >= 4 && IsSameText(name.substr(name.size() - 4), ".exe", true);
 }
 
-// A file whose version resource did not read is told apart from one without any only when the
-// system refuses to let it be read: that costs one call, and only for files that did not read.
-bool IsRefusedFile(const std::string& hostPath) {
-    return faccessat(AT_FDCWD, hostPath.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
-}
-
 }  // namespace
 
 void ScanEngine::WalkDrive(char letter) {
@@ -60,7 +50,7 @@ void ScanEngine::WalkFolder(const Folder& folder) {
     if (error != 0 && error != ENOENT && error != ENOTDIR) NoteUnreadable(folder.hostPath, true);
     if (entries.empty()) return;
     auto maybeFolder = [](const HostEntry& entry) {
-        return entry.type == DT_DIR || entry.type == DT_LNK || entry.type == DT_UNKNOWN;
+        return entry.kind == EntryKind::Folder || entry.kind == EntryKind::Link || entry.kind == EntryKind::Unknown;
     };
     // The folder's share goes in equal parts to its files (first) and to each subfolder.
     const auto subfolders = std::count_if(entries.begin(), entries.end(), maybeFolder);
@@ -77,7 +67,7 @@ void ScanEngine::WalkFolder(const Folder& folder) {
         std::string path = folder.windowsPath + entry.name;
         if (CharCount(path) > kMaxPathChars) continue;
         std::string host = HostChildPath(folder.hostPath, entry.name);
-        auto facts = walk_->EntryFacts(host, entry.type);
+        auto facts = walk_->EntryFacts(host, entry);
         if (!facts) continue;
         if ((facts->attributes & (kAttrSystem | kAttrTemporary)) &&
             !ContainsAfterFirst(path, "\\windows\\fonts"))
@@ -118,9 +108,9 @@ void ScanEngine::ExamineFolderFiles(const Folder& folder, const std::vector<Host
 
     for (const HostEntry& entry : entries) {
         if (!Running()) return;
-        if (entry.type == DT_DIR || (!everyFile && !EndsWithExe(entry.name))) continue;
+        if (entry.kind == EntryKind::Folder || (!everyFile && !EndsWithExe(entry.name))) continue;
         std::string host = HostChildPath(folder.hostPath, entry.name);
-        auto facts = walk_->EntryFacts(host, entry.type);
+        auto facts = walk_->EntryFacts(host, entry);
         if (!facts || (facts->attributes & (kAttrDirectory | kAttrSystem | kAttrTemporary | kAttrCompressed)))
             continue;
 
@@ -175,8 +165,10 @@ void ScanEngine::NoteUnreadable(const std::string& hostPath, bool folder) {
 int ScanEngine::MatchCheckList(const std::string& hostPath, const std::string& lowerName) {
     const CFileCheckList& list = *db_->window;
     CFileVersion version;
+    // A file whose version resource did not read is told apart from one without any only when the
+    // system refuses to let it be read: that costs one call, and only for files that did not read.
     auto unread = [&] {
-        if (IsRefusedFile(hostPath)) NoteUnreadable(hostPath, false);
+        if (HostFileRefused(hostPath)) NoteUnreadable(hostPath, false);
         return -1;
     };
     if (settings_.isDetail) {

@@ -339,15 +339,4 @@ bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error)
     return true;
 }
 
-std::string WriteXlsxExport(const std::string& folder, const SheetExport& sheet, std::time_t now, std::string* error) {
-    std::string bytes;
-    if (!XlsxBytes(sheet, bytes, error)) return {};
-    return WriteNewExportFile(folder, sheet.title, ExportExtension(ExportFormat::kXlsx), bytes, now, error);
-}
-
-std::string SaveXlsxExport(const std::string& folder, const SheetExport& sheet, Prompter& prompter, std::time_t now,
-                           std::string* error) {
-    return AnnounceExport(WriteXlsxExport(folder, sheet, now, error), prompter);
-}
-
 }  // namespace scx

@@ -10,6 +10,7 @@
 #include "core/prompter.h"
 #include "core/text_util.h"
 #include "platform/file.h"
+#include "platform/file_names.h"
 
 namespace scx {
 namespace {
@@ -61,7 +62,7 @@ int MovePaneFilesToTmp(FilePaneKind kind, const std::vector<std::string>& names,
         const std::string source = from + name;
         // A file a document or another program of this system holds is in use, as a move on
         // Windows would find it; and a file already waiting in the TMP folder is never replaced.
-        if (!platform::IsFileHeld(source) && ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, (to + name).c_str(), RENAME_NOREPLACE) == 0) {
+        if (!platform::IsFileHeld(source) && platform::RenameFileNoReplace(source, to + name)) {
             ++moved;
             continue;
         }

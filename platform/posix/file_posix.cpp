@@ -216,6 +216,13 @@ bool LockedFile::Replace(std::string_view bytes, std::string* error) {
     return true;
 }
 
+bool AppendToFile(const std::string& path, std::string_view bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, bytes);
+    return close(fd) == 0 && written;
+}
+
 bool IsFileHeld(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;

@@ -26,8 +26,10 @@ std::vector<DiskItem> FixedDisks(const Target& target);
 std::string DiskItemText(const DiskItem& item);
 
 // The volume label of the file system holding a host folder: Wine's ".windows-label" file in the
-// drive's root, else the label the system knows for its device (/dev/disk/by-label); empty when
-// there is none.
+// drive's root, else the label the system knows for its device (/dev/disk/by-label); on Windows
+// the volume's own label. Empty when there is none.
 std::string VolumeLabelOf(const std::string& hostRoot);
+// The size of the file system holding a host folder; none when it cannot be read.
+std::optional<std::uint64_t> DiskTotalBytes(const std::string& hostRoot);
 
 }  // namespace scx::target

@@ -1,12 +1,8 @@
 #include "platform/target/file_facts.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "base/text.h"
 #include "base/utf8.h"
@@ -18,27 +14,6 @@ std::u32string FoldedCodePoints(std::string_view text) {
     std::u32string out;
     ForEachCodePoint(text, [&](char32_t cp, std::string_view) { out.push_back(FoldCase(cp)); });
     return out;
-}
-
-// DOS attributes kept in extended attributes; none when the file has none.
-std::optional<std::uint32_t> StoredDosAttributes(const std::string& path) {
-    char buffer[64];
-    ssize_t n = getxattr(path.c_str(), "user.DOSATTRIB", buffer, sizeof buffer - 1);
-    if (n > 2 && buffer[0] == '0' && (buffer[1] == 'x' || buffer[1] == 'X')) {
-        buffer[n] = '\0';
-        return static_cast<std::uint32_t>(std::strtoul(buffer + 2, nullptr, 16));
-    }
-    n = getxattr(path.c_str(), "system.ntfs_attrib_be", buffer, sizeof buffer);
-    if (n == 4) {
-        auto b = reinterpret_cast<unsigned char*>(buffer);
-        return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
-    }
-    return std::nullopt;
-}
-
-std::string BaseName(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -65,58 +40,32 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     return j == p.size();
 }
 
-std::optional<FileFacts> HostFileFacts(const std::string& hostPath) {
-    struct statx sx;
-    if (statx(AT_FDCWD, hostPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
-        return std::nullopt;
-    FileFacts facts;
-    std::uint32_t extra = 0;
-    if (S_ISLNK(sx.stx_mode)) {
-        extra = kAttrReparsePoint;
-        if (statx(AT_FDCWD, hostPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
-            facts.attributes = kAttrReparsePoint | kAttrSystem;
-            return facts;
-        }
-    }
-    bool folder = S_ISDIR(sx.stx_mode);
-    facts.size = folder ? 0 : sx.stx_size;
-    facts.created = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime.tv_sec : sx.stx_ctime.tv_sec;
-    facts.accessed = sx.stx_atime.tv_sec;
-
-    if (auto stored = StoredDosAttributes(hostPath)) {
-        facts.attributes = *stored & ~std::uint32_t{kAttrDirectory | kAttrNormal};
-        if (folder) facts.attributes |= kAttrDirectory;
-        if (facts.attributes == 0) facts.attributes = kAttrNormal;
-    } else if (folder) {
-        facts.attributes = kAttrDirectory;
-    } else {
-        facts.attributes = S_ISREG(sx.stx_mode) ? kAttrArchive : kAttrSystem;
-    }
-    std::string name = BaseName(hostPath);
-    if (!name.empty() && name[0] == '.') facts.attributes |= kAttrHidden;
-    facts.attributes |= extra;
-    return facts;
-}
-
-std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openError) {
-    std::vector<HostEntry> entries;
-    DIR* dir = opendir(hostFolder.empty() ? "/" : hostFolder.c_str());
-    if (openError) *openError = dir ? 0 : errno;
-    if (!dir) return entries;
-    while (dirent* entry = readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        entries.push_back(HostEntry{std::string(name), entry->d_type});
-    }
-    closedir(dir);
-    return entries;
-}
-
 std::string HostChildPath(const std::string& hostFolder, std::string_view name) {
     std::string path = hostFolder;
     if (path.empty() || path.back() != '/') path += '/';
     path += name;
     return path;
+}
+
+void SortAsWindowsLists(std::vector<HostEntry>& entries) {
+    auto capitals = [](std::string_view name) {
+        std::string key(name);
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return key;
+    };
+    std::vector<std::pair<std::string, HostEntry>> keyed;
+    keyed.reserve(entries.size());
+    for (HostEntry& entry : entries) keyed.emplace_back(capitals(entry.name), std::move(entry));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    for (size_t i = 0; i < entries.size(); ++i) entries[i] = std::move(keyed[i].second);
+}
+
+std::optional<FileFacts> ListedEntryFacts(const std::string& hostPath, const HostEntry& entry) {
+    if (entry.facts && entry.kind != EntryKind::Link) return entry.facts;
+    return HostFileFacts(hostPath);
 }
 
 std::vector<FileEntry> ListFolder(const Target& target, std::string_view windowsFolder,
@@ -126,7 +75,7 @@ std::vector<FileEntry> ListFolder(const Target& target, std::string_view windows
     if (!folder) return entries;
     for (const HostEntry& entry : ReadHostFolder(*folder)) {
         if (!MatchesPattern(entry.name, pattern)) continue;
-        if (auto facts = HostFileFacts(HostChildPath(*folder, entry.name)))
+        if (auto facts = ListedEntryFacts(HostChildPath(*folder, entry.name), entry))
             entries.push_back(FileEntry{entry.name, *facts});
     }
     return entries;

@@ -1,9 +1,7 @@
 #include "platform/target/host_path.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include "base/text.h"
+#include "platform/target/file_facts.h"
 
 namespace scx::target {
 
@@ -22,20 +20,10 @@ std::optional<std::vector<std::string_view>> WindowsPathComponents(std::string_v
 }
 
 std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std::string_view name) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return std::nullopt;
-    std::optional<std::string> found;
     std::string wanted = LowerCase(name);
-    while (dirent* entry = readdir(dir)) {
-        std::string_view candidate = entry->d_name;
-        if (candidate == "." || candidate == "..") continue;
-        if (LowerCase(candidate) == wanted) {
-            found = std::string(candidate);
-            break;
-        }
-    }
-    closedir(dir);
-    return found;
+    for (HostEntry& entry : ReadHostFolder(folder))
+        if (LowerCase(entry.name) == wanted) return std::move(entry.name);
+    return std::nullopt;
 }
 
 std::optional<std::string> ResolveComponents(const std::string& base,
@@ -43,13 +31,12 @@ std::optional<std::string> ResolveComponents(const std::string& base,
                                              bool lastMayBeMissing) {
     std::string exact = base;
     for (auto part : components) (exact += '/') += part;
-    struct stat st;
-    if (lstat(exact.c_str(), &st) == 0) return exact;
+    if (HostEntryExists(exact)) return exact;
 
     std::string path = base;
     for (size_t i = 0; i < components.size(); ++i) {
         std::string next = path + "/" + std::string(components[i]);
-        if (lstat(next.c_str(), &st) != 0) {
+        if (!HostEntryExists(next)) {
             auto entry = FindEntryIgnoringCase(path, components[i]);
             if (entry) {
                 next = path + "/" + *entry;

@@ -23,6 +23,10 @@
 //    target does not name) it is no part of the target.
 // A link that leads elsewhere, or nowhere, is not looked at beyond the link itself: neither the
 // facts nor the content of its target are read.
+//
+// On Windows a drive is a volume of its own, and the same rules hold with the system's terms: a
+// folder is known by its volume serial number and file index, a reparse point (symbolic link,
+// junction, mount point) is followed only to a place on the volume of the drive's root.
 
 #include <cstdint>
 #include <optional>
@@ -48,7 +52,7 @@ public:
 
 private:
     std::string realRoot_;
-    std::uint64_t mount_ = 0;
+    std::uint64_t mount_ = 0;  // the mount id; on Windows the volume serial number
     bool byMountId_ = false;  // kernels before 5.8 give no mount id: compared by device then
     bool IsRootMount(std::uint64_t mount, bool byMountId) const;
     bool ContainsReal(const std::string& realPath) const;
@@ -65,25 +69,28 @@ public:
     // root cannot be read, or the root was entered already in this run.
     const Drive* BeginDrive(char letter);
 
-    // Facts of an entry of a folder being walked, from its host path and the type readdir gave
-    // (DT_DIR, DT_LNK, DT_UNKNOWN ...). None when the entry cannot be read, or is a symbolic link
-    // whose target is missing or lies outside the drive being walked.
-    std::optional<FileFacts> EntryFacts(const std::string& hostPath, unsigned char type);
+    // Facts of an entry of a folder being walked (ReadHostFolder), from its host path. None when
+    // the entry cannot be read, or is a symbolic link whose target is missing or lies outside the
+    // drive being walked.
+    std::optional<FileFacts> EntryFacts(const std::string& hostPath, const HostEntry& entry);
 
     // Whether to enter a folder entry that EntryFacts accepted: it is on the file system of the
     // drive's root and was not entered before in this run. Records it as entered.
     bool EnterFolder(const std::string& hostPath);
 
     // The entries of a host folder being walked whose names fit the pattern, with their facts
-    // (entries EntryFacts refuses are left out), in the file system's order.
+    // (entries EntryFacts refuses are left out), in the order ReadHostFolder gives.
     std::vector<FileEntry> List(const std::string& hostFolder, std::string_view pattern);
 
 private:
+    using Node = std::pair<std::uint64_t, std::uint64_t>;  // (device, inode); (volume serial, file index)
+    // The node a host path leads to, links followed.
+    static std::optional<Node> NodeOf(const std::string& hostPath);
     bool LinkInside(const std::string& hostPath);
 
     const Target& target_;
     std::optional<DriveBounds> bounds_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> entered_;  // (device, inode)
+    std::set<Node> entered_;
     std::string linkFolder_, realLinkFolder_;  // the last folder a link was met in, and its real path
 };
 

@@ -262,6 +262,12 @@ bool IsFileHeld(const std::string& path) {
     return !writer.Valid() && code == ERROR_SHARING_VIOLATION;
 }
 
+bool AppendToFile(const std::string& path, std::string_view bytes) {
+    win32::Handle file(CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.Valid() && WriteAll(file.Get(), bytes);
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {

@@ -21,6 +21,9 @@ mkdir -p "$drive_c/Program Files/Zip" "$drive_c/Program Files/Gom" "$drive_c/Too
 "$make_pe" "$drive_c/Program Files/Gom/gomzip.exe" "CompanyName=Gomdori Soft" "ProductName=Gomdori Zip" \
   "ProductVersion=9, 1, 0, 3" OriginalFilename=GomZip.exe
 printf 'MZ in-house' > "$drive_c/Tools/billing.exe"
+# A loop back to the drive's root: Wine shows the host's link as a plain folder, which the walk
+# knows by its file index as entered already; the Linux walk knows it by its inode.
+ln -s ../.. "$drive_c/Program Files/Zip/up"
 
 # Start times and the address before the hardware address are the run's own.
 comparable() { "$scx" dump "$1" | sed -E 's/^([^\t]*\t)[0-9]{8}_[0-9]{6}\t/\1TIME\t/; s/\t[0-9.]*(\([0-9A-F:]*\))$/\t\1/; /^[^ ]*\.ipt: /d'; }
@@ -45,6 +48,8 @@ user=$("$wine" "$scx_exe" identify | tr -d '\r' | sed -n 's/^user_name: //p')
 # wine: and volume: are Linux's ways to look at a Windows from outside: refused with a reason.
 set +e; "$wine" "$scx_exe" identify --target "wine:$WINEPREFIX" > /dev/null 2> "$work/err"; rc=$?; set -e
 [ "$rc" = 1 ] && grep -q 'does not exist on Windows' "$work/err"
+"$wine" "$scx_exe" --help | tr -d '\r' | grep -q '^do not exist here: they inspect a Windows from Linux'
+
 
 # Version texts: the system's reader on Windows, our own on Linux, of the same files.
 files=("Program Files/Zip/zipster.exe" "Program Files/Gom/gomzip.exe" "Tools/billing.exe"
