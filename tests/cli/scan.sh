@@ -127,7 +127,8 @@ grep -q 'no candidate 4' "$work/err"
 # On a terminal: the candidates by name; nothing chosen is refused, 취소 asks first, then 1.
 scan_on_terminal $'\nc\nn\n1\n' -o "$work/asked.ipt" 2> "$work/err" > /dev/null
 grep -q '^  1  9001  Acme Office 2019(Standard)  420000$' "$work/err"
-grep -q '^  3  1011  애크미 시트 2019  280000$' "$work/err"   # the part row found last
+# The part row found last: folders are listed as NTFS lists them, sheet.exe before word.exe.
+grep -q '^  3  1002  애크미 워드 2019  280000$' "$work/err"
 grep -q '최소 1개 항목은 선택되어야 합니다.' "$work/err"
 grep -q '해당 제품에 관한 패키징을 중단 하시겠습니까?' "$work/err"
 [ "$(packages "$work/asked.ipt")" = "Acme Office 2019(Standard)|420000" ]

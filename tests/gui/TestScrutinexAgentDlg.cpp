@@ -182,7 +182,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Status(dlg), QString("점검 완료!"), 20000);
         QTRY_VERIFY(!dlg.ScanRunning());
         QTRY_COMPARE(dlg.focusWidget(), Button(dlg, "start"));  // after the mouse's answer too
-        QCOMPARE(offered, QStringList({"Acme Office 2019(Standard)", "Acme Office 2019(Professional)", "애크미 시트 2019"}));  // the part row found last
+        // The part row found last: folders are listed as NTFS lists them, sheet.exe before word.exe.
+        QCOMPARE(offered, QStringList({"Acme Office 2019(Standard)", "Acme Office 2019(Professional)", "애크미 워드 2019"}));
 
         const std::string path = scx::GetCheckOutFolder("IPT") + "Sales_Lee_20170418.ipt";
         QCOMPARE(dlg.ResultPath(), path);
