@@ -52,7 +52,7 @@ void OfferLargePages([[maybe_unused]] void* block, [[maybe_unused]] size_t bytes
 #endif
 }
 
-void FreeLargePages(void* block, size_t bytes) noexcept {
+void FreeLargePages(void* block, [[maybe_unused]] size_t bytes) noexcept {
     if (!block) return;
 #ifdef SCX_LARGE_PAGES
     if (bytes >= kLargePageRequest && bytes <= static_cast<size_t>(-1) - 2 * kLargePage) {
