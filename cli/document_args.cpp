@@ -20,8 +20,20 @@ std::string AbsolutePath(const std::string& path) {
     return error ? path : Utf8Path(absolute.lexically_normal());
 }
 
+namespace {
+
+// Windows also writes a path with "\" or starts it with a drive's "C:".
+#ifdef _WIN32
+constexpr std::string_view kPathMarks = "/\\:";
+#else
+constexpr std::string_view kPathMarks = "/";
+#endif
+
+}  // namespace
+
 std::string DocumentPath(const std::string& argument, std::string_view sub) {
-    if (platform::FileExists(argument) || argument.find('/') != std::string::npos) return AbsolutePath(argument);
+    if (platform::FileExists(argument) || argument.find_first_of(kPathMarks) != std::string::npos)
+        return AbsolutePath(argument);
     return GetCheckOutFolder(sub) + argument;
 }
 

@@ -11,9 +11,9 @@ namespace scx::cli {
 
 // The path made absolute (relative to the current folder).
 std::string AbsolutePath(const std::string& path);
-// An existing file or anything with a "/" (a path, even one that is missing) becomes its absolute
-// path; a bare name is taken as a file name in CheckOut/`sub` ("IPT", "TLS", "RST") and returned
-// with that folder.
+// An existing file or anything with a "/" (on Windows also "\" or ":"), a path even when it is
+// missing, becomes its absolute path; a bare name is taken as a file name in CheckOut/`sub`
+// ("IPT", "TLS", "RST") and returned with that folder.
 std::string DocumentPath(const std::string& argument, std::string_view sub);
 
 // Before a verb writes a new record file of `kind` ("ipt", "tls", "rst") to `path`: refused when

@@ -2,7 +2,8 @@
 # encode_decode.sh SCX_EXE SCX WINE_RUN PREFIX DATA: scx.exe encode and decode under Wine give the
 # same bytes as the Linux scx on the same inputs: the sample PCs' and checklists' texts, and a
 # Korean text with what code page 949 lacks (an emoji, a lone surrogate's bytes, invalid UTF-8),
-# bare line feeds and no final line break. Error exits match too, and a Korean file name works.
+# bare line feeds and no final line break. Error exits match too, a Korean file name works, and a
+# Windows path to a missing document is taken as a path.
 set -euo pipefail
 scx_exe=$1 scx=$2 wine_run=$3 prefix=$4 data=$5
 source "$(dirname "$0")/wine_env.sh"
@@ -50,3 +51,7 @@ for file in "$work/empty.dat" "$work/missing.dat"; do
   set -e
   [ "$linux" = 1 ] && [ "$windows" = 1 ] || { echo "decode $file: linux $linux, windows $windows"; exit 1; }
 done
+
+# A Windows path to a missing document is a path, not a name in the CheckOut folder.
+set +e; exe report 'C:\nowhere\missing.rst' > /dev/null 2> "$work/err"; rc=$?; set -e
+[ "$rc" = 1 ] && tr -d '\r' < "$work/err" | grep -qF 'scx report: C:\nowhere\missing.rst: cannot be read as a result'
