@@ -36,18 +36,12 @@ public:
         const auto* end = p + bytes.size();
         char* o = out;
         while (p < end) {
-            // Eight ASCII bytes at a time: most of a record file is ASCII.
-            std::uint64_t eight;
-            if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
-                std::memcpy(o, p, 8);
-                o += 8;
-                p += 8;
-                continue;
-            }
-            if (*p < 0x80) {
-                *o++ = static_cast<char>(*p++);
-                continue;
-            }
+            // Most of a record file is ASCII: each run of it is copied whole.
+            const size_t ascii = AsciiPrefix(std::string_view(reinterpret_cast<const char*>(p), end - p));
+            std::memcpy(o, p, ascii);
+            o += ascii;
+            p += ascii;
+            if (p == end) break;
             const Step& step = p + 1 < end ? pairs_[(*p - 0x80u) << 8 | p[1]] : alone_[*p - 0x80u];
             std::memcpy(o, step.utf8, sizeof step.utf8);  // a whole entry: the room allows it
             o += step.size;
