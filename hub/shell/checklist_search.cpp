@@ -26,29 +26,45 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
+// The search terms, and room to lower each candidate in: a search of a 200,000-row checklist reads
+// the rows in place and makes texts only for its hits.
 struct Terms {
     std::string company, program;
     bool Match(std::string_view candidateCompany, std::string_view candidateProgram) const {
-        if (!company.empty() && LowerCase(candidateCompany).find(company) == std::string::npos) return false;
-        if (!program.empty() && LowerCase(candidateProgram).find(program) == std::string::npos) return false;
-        return true;
+        return Contains(candidateCompany, company) && Contains(candidateProgram, program);
     }
+    // Whether the lowered text holds the (lowered) term; an empty term is in every text.
+    bool Contains(std::string_view text, std::string_view term) const {
+        if (term.empty()) return true;
+        lowered_.clear();
+        AppendLowerCase(lowered_, text);
+        return lowered_.find(term) != std::string::npos;
+    }
+    mutable std::string lowered_ = {};
 };
+
+// A cell read in place, with the texts GetCell gives for a missing column.
+std::string_view CellAt(const Row& row, int column) {
+    if (column < 0) return kCellBadColumn;
+    if (static_cast<size_t>(column) >= row.size()) return kCellNoRow;
+    return row[column];
+}
 
 std::string Numbered(int index, int rowCount) { return ZeroPad(RowNumberWidth(rowCount), index); }
 
 void SearchCheckList(const CFileCheckList& db, bool windowsOnly, const Terms& terms, std::vector<ChecklistHit>& hits) {
     const CTableMulti& list = db.CheckList();
+    const int company = list.FindColumn("DISP_COMPANY"), program = list.FindColumn("DISP_PRODUCT");
+    const int exeFile = list.FindColumn("EXE_FILE"), price = list.FindColumn("PRICE");
+    const Terms windows{"microsoft", "windows"};
     const int count = list.GetRowCount();
     for (int row = 0; row < count; ++row) {
-        std::string company = list.GetCell(row, "DISP_COMPANY");
-        std::string program = list.GetCell(row, "DISP_PRODUCT");
-        if (windowsOnly && (LowerCase(company).find("microsoft") == std::string::npos ||
-                            LowerCase(program).find("windows") == std::string::npos))
-            continue;
-        if (!terms.Match(company, program)) continue;
-        hits.push_back({Numbered(row, count), company, program, list.GetCell(row, "EXE_FILE"),
-                        list.GetCell(row, "PRICE")});
+        const Row& values = *list.GetRow(row);
+        std::string_view rowCompany = CellAt(values, company), rowProgram = CellAt(values, program);
+        if (windowsOnly && !windows.Match(rowCompany, rowProgram)) continue;
+        if (!terms.Match(rowCompany, rowProgram)) continue;
+        hits.push_back({Numbered(row, count), std::string(rowCompany), std::string(rowProgram),
+                        std::string(CellAt(values, exeFile)), std::string(CellAt(values, price))});
     }
 }
 
