@@ -13,16 +13,16 @@ const ResultListColumn kResultListColumnSpec[kResultListColumns] = {
     {"설치일", 80},     {"최종사용일", 80}, {"실행파일명", 100}, {"파일경로", 150}, {"비고", 60},
 };
 
-std::vector<std::string> ResultListCells(const std::vector<std::string>& row) {
+std::vector<std::string_view> ResultListCells(const Row& row) {
     using namespace fields;
     if (row.size() < kIptSoftwareColumns) return {};
-    const std::string& swType = row[kIptSwType];
-    const std::string& etc = row[kIptEtc];
-    return {row[kIptGubun],      std::string(SwTypeName(swType).value_or(swType)),
+    const std::string_view swType = row[kIptSwType];
+    const std::string_view etc = row[kIptEtc];
+    return {row[kIptGubun],      SwTypeName(swType).value_or(swType),
             row[kIptDispCompany], row[kIptDispProduct],
             row[kIptSerialNo],    row[kIptInstallDate],
             row[kIptCreateDate],  row[kIptExeFile],
-            row[kIptPath],        etc == "-" ? "" : etc};
+            row[kIptPath],        etc == "-" ? std::string_view("") : etc};
 }
 
 std::string ResultListCsvText(const std::vector<std::vector<std::string>>& rows) {

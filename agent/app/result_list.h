@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/row.h"
+
 namespace scx {
 
 inline constexpr int kResultListColumns = 11;
@@ -18,8 +20,9 @@ struct ResultListColumn {
 extern const ResultListColumn kResultListColumnSpec[kResultListColumns];
 
 // Columns 1 to 10 of the list (구분 … 비고) from the 19 fields of a #SWLIST row; empty with fewer.
-// 유형 names SW_TYPE "0" to "4" and shows anything else as stored.
-std::vector<std::string> ResultListCells(const std::vector<std::string>& row);
+// 유형 names SW_TYPE "0" to "4" and shows anything else as stored. The texts are the row's own
+// (or fixed names): read in place, they live as long as the row.
+std::vector<std::string_view> ResultListCells(const Row& row);
 
 // The export text: per row columns 0 to 9, "," inside a cell turned into ".", cells joined by ","
 // and each row ended by a line feed. No heading line.

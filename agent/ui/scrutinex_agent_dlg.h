@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "agent/scan/scan_engine.h"
 #include "core/settings/scx_setting.h"
@@ -84,7 +86,8 @@ private:
     void ToggleMaximized();
 
     void OnScanReport(const scan::ScanReport& report);
-    void AppendRow(const std::vector<std::string>& cells);
+    // Adds a list row: the row number, then columns 1 to 10.
+    void AppendRow(std::string_view number, const std::vector<std::string_view>& cells);
     void EnableControls(bool idle);
     bool IsTitleButton(const QWidget* widget) const;
     // The focus to `preferred`, else to the start button, else to the list: never a title button.

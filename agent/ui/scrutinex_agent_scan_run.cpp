@@ -130,11 +130,11 @@ void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
         SetStatus("점검 중... " + QString::fromStdString(report.text));
         break;
     case WM_SCAN_ROW: {
-        auto cells = ResultListCells(SplitFields(RowOfReport(report.text), "\t"));
+        const RowValues fields = SplitFields(RowOfReport(report.text), "\t");
+        const auto cells = ResultListCells(fields);
         if (!cells.empty()) {
             int n = list_->GetItemCount();
-            cells.insert(cells.begin(), ZeroPad(RowNumberWidth(n), n + 1));
-            AppendRow(cells);
+            AppendRow(ZeroPad(RowNumberWidth(n), n + 1), cells);
             list_->EndUpdate();
         }
         break;
@@ -169,9 +169,9 @@ void CScrutinexAgentDlg::OnScanReport(const scan::ScanReport& report) {
     }
 }
 
-void CScrutinexAgentDlg::AppendRow(const std::vector<std::string>& cells) {
-    int row = list_->InsertItem(list_->GetItemCount(), cells[0]);
-    for (size_t column = 1; column < cells.size(); ++column) list_->SetItemText(row, static_cast<int>(column), cells[column]);
+void CScrutinexAgentDlg::AppendRow(std::string_view number, const std::vector<std::string_view>& cells) {
+    int row = list_->InsertItem(list_->GetItemCount(), number);
+    for (size_t column = 0; column < cells.size(); ++column) list_->SetItemText(row, static_cast<int>(column) + 1, cells[column]);
 }
 
 void CScrutinexAgentDlg::Complete(bool saveFailed) {
@@ -218,12 +218,10 @@ bool CScrutinexAgentDlg::LoadResultIntoList(const std::string& path) {
     const int count = rows.GetRowCount();
     const int width = RowNumberWidth(count);
     for (int i = 0; i < count; ++i) {
-        const auto* fields = rows.GetRow(i);
-        auto cells = fields ? ResultListCells(std::vector<std::string>(fields->begin(), fields->end()))
-                            : std::vector<std::string>();
-        if (cells.empty()) cells.assign(kResultListColumns - 1, std::string());
-        cells.insert(cells.begin(), ZeroPad(width, i + 1));
-        AppendRow(cells);
+        const Row* fields = rows.GetRow(i);
+        auto cells = fields ? ResultListCells(*fields) : std::vector<std::string_view>();
+        if (cells.empty()) cells.assign(kResultListColumns - 1, std::string_view(""));
+        AppendRow(ZeroPad(width, i + 1), cells);
     }
     list_->EndUpdate();
     ShowResultFile(path);

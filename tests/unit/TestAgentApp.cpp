@@ -49,7 +49,7 @@ TEST_F(RuntimeDir, SecondHolderIsRefusedUntilTheFirstEndsEvenByACrash) {
 TEST(ResultList, CellsRowNumbersAndTheMissingFolderMessage) {
     std::vector<std::string> row = {"1", "101", "Acme", "Tool", "1", "t.exe", "tool.exe", "애크미", "툴", "1000",
                                     "C:\\App\\", "2017-04-18", "SN-1", "3", "10", "g", "1", "-", "2017-04-01"};
-    EXPECT_EQ(ResultListCells(row), (std::vector<std::string>{"1", "폰트", "애크미", "툴", "SN-1", "2017-04-01",
+    EXPECT_EQ(ResultListCells(row), (std::vector<std::string_view>{"1", "폰트", "애크미", "툴", "SN-1", "2017-04-01",
                                                               "2017-04-18", "tool.exe", "C:\\App\\", ""}));
     row[13] = "9";
     row[17] = "note";
