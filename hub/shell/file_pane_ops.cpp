@@ -1,11 +1,10 @@
 #include "hub/shell/file_pane_ops.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
+#include "base/fs_path.h"
 #include "core/folders.h"
 #include "core/prompter.h"
 #include "core/text_util.h"
@@ -31,16 +30,16 @@ std::vector<std::string> ListPaneFiles(FilePaneKind kind) {
     std::vector<std::string> names;
     const std::string folder = GetCheckOutFolder(FolderOf(kind));
     const std::string_view wanted = kind == FilePaneKind::Ipt ? "ipt" : "rst";
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
+    // Names as UTF-8 on every platform (a narrow listing on Windows would give the ANSI code page).
+    std::error_code error;
+    std::filesystem::directory_iterator entry(FsPath(folder), error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        std::string name = Utf8Path(entry->path().filename());
         if (!IsSameText(ExtensionOf(name), wanted, true)) continue;
-        struct stat st {};
-        if (::stat((folder + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        std::error_code notFile;
+        if (!entry->is_regular_file(notFile)) continue;  // a link counts as what it leads to
         names.push_back(std::move(name));
     }
-    ::closedir(dir);
     std::sort(names.begin(), names.end());  // the folder's own order means nothing to the examiner
     return names;
 }
