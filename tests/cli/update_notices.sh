@@ -2,6 +2,7 @@
 # scx update and scx notices against the test HTTP server on a loopback port: a first and a second
 # update, a file the server fails, no server, the daily check, the feed, and the usage errors.
 set -euo pipefail
+source "$(dirname "$0")/../support/test_server.sh"
 scx=$1 python=$2 server_script=$3 sampledb=$4
 work=$(mktemp -d)
 server_pid=
@@ -11,10 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p "$work/srv/files" "$work/home"
 "$scx" db build "$sampledb" "$work/srv/files" > /dev/null
-"$python" "$server_script" --root "$work/srv" --port-file "$work/port" &
-server_pid=$!
-for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
-host=127.0.0.1:$(cat "$work/port")
+start_test_server "$python" "$server_script" "$work/srv" "$work/port"
+host=127.0.0.1:$server_port
 home=$work/home
 names="windowchecklist.dat package.dat filter.dat userchecklist.dat fontchecklist.dat"
 

@@ -7,6 +7,7 @@ set -euo pipefail
 scx_exe=$1 scx=$2 python=$3 server_script=$4 sampledb=$5 make_prefix=$6
 here=$(dirname "$0")
 source "$here/wine_env.sh"
+source "$here/../support/test_server.sh"
 need_linux_tools "$scx"
 work=$(mktemp -d)
 export WINEPREFIX=$work/pc
@@ -21,10 +22,8 @@ trap cleanup EXIT
 bash "$make_prefix" "$WINEPREFIX"
 mkdir -p "$work/srv/files" "$work/home"
 "$scx" db build "$sampledb" "$work/srv/files" > /dev/null
-"$python" "$server_script" --root "$work/srv" --port-file "$work/port" &
-server_pid=$!
-for _ in $(seq 200); do [ -s "$work/port" ] && break; sleep 0.05; done
-host=127.0.0.1:$(cat "$work/port")
+start_test_server "$python" "$server_script" "$work/srv" "$work/port"
+host=127.0.0.1:$server_port
 scx() { "$wine" "$scx_exe" --home "$(windows_path "$work/home")" "$@"; }
 expect_failure() {  # WANT_TEXT ARGS...: exit 1 and the text on stderr
   local want=$1; shift
