@@ -1,10 +1,12 @@
 // "PC별 사용현황": one table per PC listing its software, a total per PC and a grand total.
 
-#include <unordered_map>
+#include <cstdint>
 
 #include "core/docs/record_fields.h"
+#include "core/large_pages.h"
 #include "core/text_util.h"
 #include "core/export/html_text.h"
+#include "hub/report/id_lookup.h"
 #include "hub/report/report_page.h"
 #include "hub/report/usage_report.h"
 
@@ -21,77 +23,120 @@ constexpr std::string_view kPcHeaders[kPcColumnCount] = {
     "    <td align='center'>소비자가</td>",
 };
 
-// The cells of one software as every PC's table lists it, made once per software: those before
-// the serial number, those after it, and the price that enters the sums.
+// The cells of one software as every PC's table lists it, made once per software in the page's
+// encoding: those before the serial number, those after it, and the price that enters the sums.
 struct SoftwareCells {
     std::string head;
     std::string tail;
     double price = 0;
 };
 
-SoftwareCells CellsOf(const Row& sw, const std::vector<bool>& on) {
-    SoftwareCells cells;
-    if (on[kPcColType]) AppendCenterCell(cells.head, ReportTypeName(sw[kSwType]));
-    if (on[kPcColName]) AppendCenterCell(cells.head, sw[kSwProduct]);
-    if (on[kPcColCompany]) AppendCenterCell(cells.head, sw[kSwCompany]);
-    cells.price = ParseDigitsReal(sw[kSwPrice]);
-    if (on[kPcColPrice]) AppendPriceCell(cells.tail, cells.price);
-    return cells;
+SoftwareCells CellsOf(const Row& sw, const std::vector<bool>& on, PageOut& out) {
+    std::string head, tail;
+    if (on[kPcColType]) AppendCenterCell(head, ReportTypeName(sw[kSwType]));
+    if (on[kPcColName]) AppendCenterCell(head, sw[kSwProduct]);
+    if (on[kPcColCompany]) AppendCenterCell(head, sw[kSwCompany]);
+    const double price = ParseDigitsReal(sw[kSwPrice]);
+    if (on[kPcColPrice]) AppendPriceCell(tail, price);
+    return {out.Encoded(head), out.Encoded(tail), price};
 }
 
-// One software listed for a PC: its cells and the install record's serial number.
-struct Entry {
-    const SoftwareCells* cells;
-    std::string_view serial;
+// The install records a page lists, grouped by PC: those of group g are records[first[g]] up to
+// records[first[g + 1]], in table order, each with its serial number and its software's cells.
+struct RecordsByPc {
+    struct Record {
+        const char* serial;
+        std::uint32_t serialSize;
+        std::uint32_t software;
+    };
+    // A million records: a fresh process faults these in 2 MB at a time.
+    std::vector<Record, LargePageAllocator<Record>> records;
+    std::vector<size_t> first;
 };
 
-void AppendEntryCells(std::string& page, const Entry& entry, const std::vector<bool>& on, double& priceSum) {
-    page += entry.cells->head;
-    if (on[kPcColSerial]) AppendCenterCell(page, entry.serial);
-    page += entry.cells->tail;
-    priceSum += entry.cells->price;
+// Groups the records by the groups `pcIds` gives their PC IDs: a counting sort, one list for all
+// instead of one per PC, with no list per record in between (the IDs are looked up again rather
+// than kept: that costs less than fresh memory). Records of a software or a PC not listed are
+// left out.
+RecordsByPc GroupRecords(const CTableMulti& history, const IdLookup& pcIds, int groups, const IdLookup& softwareIds) {
+    auto place = [&](const Row& record, int& group, int& software) {
+        software = softwareIds.Find(record[kHistSwId]);  // -1: a record of a software no longer listed
+        group = software < 0 ? -1 : pcIds.Find(record[kHistUserId]);
+        return group >= 0;
+    };
+    RecordsByPc grouped;
+    grouped.first.assign(static_cast<size_t>(groups) + 1, 0);
+    int group = -1, software = -1;
+    for (int i = 0; i < history.GetRowCount(); ++i)
+        if (place(*history.GetRow(i), group, software)) ++grouped.first[static_cast<size_t>(group) + 1];
+    for (size_t g = 1; g < grouped.first.size(); ++g) grouped.first[g] += grouped.first[g - 1];
+    std::vector<size_t> next(grouped.first.begin(), grouped.first.end() - 1);
+    grouped.records.resize(grouped.first.back());
+    for (int i = 0; i < history.GetRowCount(); ++i) {
+        const Row& record = *history.GetRow(i);
+        if (!place(record, group, software)) continue;
+        const CellView serial = record[kHistSerialNo];
+        grouped.records[next[static_cast<size_t>(group)]++] = {serial.data(), static_cast<std::uint32_t>(serial.size()),
+                                                               static_cast<std::uint32_t>(software)};
+    }
+    return grouped;
+}
+
+void AddRecordCells(PageOut& out, const RecordsByPc::Record& record, const std::vector<SoftwareCells>& cells,
+                    const std::vector<bool>& on, double& priceSum) {
+    const SoftwareCells& sw = cells[record.software];
+    out.AddEncoded(sw.head);
+    if (on[kPcColSerial]) {
+        out.AddEncoded(kCenterCell);
+        out.AddEscaped(std::string_view(record.serial, record.serialSize));
+        out.AddEncoded("</td>");
+    }
+    out.AddEncoded(sw.tail);
+    priceSum += sw.price;
 }
 
 }  // namespace
 
 void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageOut& out) {
-    std::string& page = out.text;
     const CTableMulti& pcs = result.UserInfo();
     const CTableMulti& software = result.SwList();
     const CTableMulti& history = result.PcHistory();
 
-    // Software cells by ID (a later duplicate replaces an earlier one), and each PC's install records
-    // in table order, gathered in one pass instead of one pass per PC.
-    std::vector<SoftwareCells> cells(static_cast<size_t>(software.GetRowCount()));
-    std::unordered_map<std::string_view, const SoftwareCells*> softwareById;
-    softwareById.reserve(cells.size());
+    // Software cells by ID (a later duplicate replaces an earlier one); PCs of one ID share a group.
+    std::vector<SoftwareCells> cells;
+    cells.reserve(static_cast<size_t>(software.GetRowCount()));
+    IdLookup softwareIds(static_cast<size_t>(software.GetRowCount()));
     for (int i = 0; i < software.GetRowCount(); ++i) {
         const Row& row = *software.GetRow(i);
-        cells[static_cast<size_t>(i)] = CellsOf(row, on);
-        softwareById[row[kSwId]] = &cells[static_cast<size_t>(i)];
+        cells.push_back(CellsOf(row, on, out));
+        softwareIds.Set(row[kSwId], i);
     }
-    std::unordered_map<std::string_view, std::vector<Entry>> entriesByPc;
-    entriesByPc.reserve(static_cast<size_t>(pcs.GetRowCount()));
-    for (int i = 0; i < history.GetRowCount(); ++i) {
-        const Row& record = *history.GetRow(i);
-        auto sw = softwareById.find(record[kHistSwId]);
-        if (sw == softwareById.end()) continue;  // a record of a software no longer listed
-        entriesByPc[record[kHistUserId]].push_back({sw->second, record[kHistSerialNo]});
+    IdLookup pcIds(static_cast<size_t>(pcs.GetRowCount()));
+    std::vector<int> groupOfPc(static_cast<size_t>(pcs.GetRowCount()));
+    int groups = 0;
+    for (int p = 0; p < pcs.GetRowCount(); ++p) {
+        const CellView id = (*pcs.GetRow(p))[kUserId];
+        int group = pcIds.Find(id);
+        if (group < 0) pcIds.Set(id, group = groups++);
+        groupOfPc[static_cast<size_t>(p)] = group;
     }
+    const RecordsByPc grouped = GroupRecords(history, pcIds, groups, softwareIds);
 
+    constexpr long long kAhead = 8;
     int shown = 0;
     for (int c = 0; c < kPcColumnCount; ++c) shown += on[c];
 
+    // Text around the records goes through `page` (UTF-8) and then to `out`.
+    std::string page;
     AppendPageHead(page, "PC별 사용현황", false);
 
-    static const std::vector<Entry> kNoEntries;
     long long grandCount = 0;
     double grandSum = 0;
     for (int p = 0; p < pcs.GetRowCount(); ++p) {
         const Row& pc = *pcs.GetRow(p);
-        auto found = entriesByPc.find(pc[kUserId]);
-        const std::vector<Entry>& entries = found == entriesByPc.end() ? kNoEntries : found->second;
-        long long count = static_cast<long long>(entries.size());
+        const size_t group = static_cast<size_t>(groupOfPc[static_cast<size_t>(p)]);
+        const RecordsByPc::Record* records = grouped.records.data() + grouped.first[group];
+        const long long count = static_cast<long long>(grouped.first[group + 1] - grouped.first[group]);
         long long rowspan = count > 0 ? count : 1;
         double priceSum = 0;
 
@@ -116,17 +161,20 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
             AppendEscaped(page, pc[kUserPcIp]);
             page += "</td>";
         }
-        if (entries.empty()) {
+        if (count == 0) {
             for (int c = kPcColType; c < kPcColumnCount; ++c)
                 if (on[c]) page += "    <td align='center'>&nbsp;</td>";
-        } else {
-            AppendEntryCells(page, entries[0], on, priceSum);
         }
-        page += "  </tr>";
-        for (size_t e = 1; e < entries.size(); ++e) {
-            page += "  <tr>";
-            AppendEntryCells(page, entries[e], on, priceSum);
-            page += "  </tr>";
+        out.Add(page);
+        page.clear();
+        if (count > 0) AddRecordCells(out, records[0], cells, on, priceSum);
+        out.AddEncoded("  </tr>");
+        for (long long e = 1; e < count; ++e) {
+            out.AddEncoded("  <tr>");
+            // The serial numbers lie all over the table: ask for those a few rows on while this one is written.
+            if (on[kPcColSerial] && e + kAhead < count) __builtin_prefetch(records[e + kAhead].serial);
+            AddRecordCells(out, records[e], cells, on, priceSum);
+            out.AddEncoded("  </tr>");
             out.Spill();
         }
 
@@ -142,6 +190,9 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
         page += "<table width='100%' cellspacing='0' cellpadding='0' border='0'>";
         page += "  <tr><td align='center' height='10'> </td></tr>";
         page += "</table>";
+        out.Add(page);
+        page.clear();
+        out.Spill();
         grandCount += count;
         grandSum += priceSum;
     }
@@ -161,6 +212,7 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
     page += kNotice;
     page += "</body>";
     page += "</html>";
+    out.Add(page);
     out.Finish();
 }
 
