@@ -23,22 +23,29 @@ constexpr std::string_view kPcHeaders[kPcColumnCount] = {
     "    <td align='center'>소비자가</td>",
 };
 
-// The cells of one software as every PC's table lists it, made once per software in the page's
-// encoding: those before the serial number, those after it, and the price that enters the sums.
+// One software's row as every PC's table lists it, made once per software in the page's encoding:
+// what comes before the serial number ("  <tr>", the cells, the serial cell's start) and after
+// it, and the price that enters the sums. A PC's first row goes without the "  <tr>".
+constexpr std::string_view kRowStart = "  <tr>";
 struct SoftwareCells {
-    std::string head;
-    std::string tail;
+    std::string open;
+    std::string close;
     double price = 0;
 };
 
 SoftwareCells CellsOf(const Row& sw, const std::vector<bool>& on, PageOut& out) {
-    std::string head, tail;
-    if (on[kPcColType]) AppendCenterCell(head, ReportTypeName(sw[kSwType]));
-    if (on[kPcColName]) AppendCenterCell(head, sw[kSwProduct]);
-    if (on[kPcColCompany]) AppendCenterCell(head, sw[kSwCompany]);
+    std::string open(kRowStart), close;
+    if (on[kPcColType]) AppendCenterCell(open, ReportTypeName(sw[kSwType]));
+    if (on[kPcColName]) AppendCenterCell(open, sw[kSwProduct]);
+    if (on[kPcColCompany]) AppendCenterCell(open, sw[kSwCompany]);
+    if (on[kPcColSerial]) {
+        open += kCenterCell;
+        close += "</td>";
+    }
     const double price = ParseDigitsReal(sw[kSwPrice]);
-    if (on[kPcColPrice]) AppendPriceCell(tail, price);
-    return {out.Encoded(head), out.Encoded(tail), price};
+    if (on[kPcColPrice]) AppendPriceCell(close, price);
+    close += "  </tr>";
+    return {out.Encoded(open), out.Encoded(close), price};
 }
 
 // The install records a page lists, grouped by PC: those of group g are records[first[g]] up to
@@ -55,44 +62,55 @@ struct RecordsByPc {
 };
 
 // Groups the records by the groups `pcIds` gives their PC IDs: a counting sort, one list for all
-// instead of one per PC, with no list per record in between (the IDs are looked up again rather
-// than kept: that costs less than fresh memory). Records of a software or a PC not listed are
+// instead of one per PC, so the table is read once. Records of a software or a PC not listed are
 // left out.
 RecordsByPc GroupRecords(const CTableMulti& history, const IdLookup& pcIds, int groups, const IdLookup& softwareIds) {
-    auto place = [&](const Row& record, int& group, int& software) {
-        software = softwareIds.Find(record[kHistSwId]);  // -1: a record of a software no longer listed
-        group = software < 0 ? -1 : pcIds.Find(record[kHistUserId]);
-        return group >= 0;
+    struct Kept {
+        RecordsByPc::Record record;
+        int group;
     };
+    std::vector<Kept, LargePageAllocator<Kept>> kept;
+    kept.reserve(static_cast<size_t>(history.GetRowCount()));
     RecordsByPc grouped;
     grouped.first.assign(static_cast<size_t>(groups) + 1, 0);
-    int group = -1, software = -1;
-    for (int i = 0; i < history.GetRowCount(); ++i)
-        if (place(*history.GetRow(i), group, software)) ++grouped.first[static_cast<size_t>(group) + 1];
-    for (size_t g = 1; g < grouped.first.size(); ++g) grouped.first[g] += grouped.first[g - 1];
-    std::vector<size_t> next(grouped.first.begin(), grouped.first.end() - 1);
-    grouped.records.resize(grouped.first.back());
     for (int i = 0; i < history.GetRowCount(); ++i) {
         const Row& record = *history.GetRow(i);
-        if (!place(record, group, software)) continue;
+        const int software = softwareIds.Find(record[kHistSwId]);
+        if (software < 0) continue;  // a record of a software no longer listed
+        const int group = pcIds.Find(record[kHistUserId]);
+        if (group < 0) continue;
         const CellView serial = record[kHistSerialNo];
-        grouped.records[next[static_cast<size_t>(group)]++] = {serial.data(), static_cast<std::uint32_t>(serial.size()),
-                                                               static_cast<std::uint32_t>(software)};
+        kept.push_back({{serial.data(), static_cast<std::uint32_t>(serial.size()), static_cast<std::uint32_t>(software)},
+                        group});
+        ++grouped.first[static_cast<size_t>(group) + 1];
     }
+    for (size_t g = 1; g < grouped.first.size(); ++g) grouped.first[g] += grouped.first[g - 1];
+    std::vector<size_t> next(grouped.first.begin(), grouped.first.end() - 1);
+    grouped.records.resize(kept.size());
+    for (const Kept& k : kept) grouped.records[next[static_cast<size_t>(k.group)]++] = k.record;
     return grouped;
 }
 
-void AddRecordCells(PageOut& out, const RecordsByPc::Record& record, const std::vector<SoftwareCells>& cells,
-                    const std::vector<bool>& on, double& priceSum) {
-    const SoftwareCells& sw = cells[record.software];
-    out.AddEncoded(sw.head);
-    if (on[kPcColSerial]) {
-        out.AddEncoded(kCenterCell);
-        out.AddEscaped(std::string_view(record.serial, record.serialSize));
-        out.AddEncoded("</td>");
-    }
-    out.AddEncoded(sw.tail);
-    priceSum += sw.price;
+// The text of each PC's table that does not depend on the PC, in the page's encoding.
+struct TableTexts {
+    std::string head;      // the table, its header row and the start of the first row
+    std::string sumLabel;  // the total row between its column span and its count
+    std::string sumUnit;   // after the count
+};
+
+TableTexts TableTextsOf(const std::vector<bool>& on, PageOut& out) {
+    std::string head(kMainTable);
+    head += "  <tr height='30' bgcolor='#E6E6FA'>";
+    for (int c = 0; c < kPcColumnCount; ++c)
+        if (on[c]) head += kPcHeaders[c];
+    head += "  </tr>  <tr height='30'>";
+    return {out.Encoded(head), out.Encoded("' align='center'><b>합 계 : "), out.Encoded("개</b></td>")};
+}
+
+void AddSpanCellStart(PageOut& out, long long rowspan) {
+    out.AddEncoded("    <td align='center' rowspan='");
+    out.AddEncoded(std::to_string(rowspan));
+    out.AddEncoded("'>");
 }
 
 }  // namespace
@@ -126,9 +144,11 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
     int shown = 0;
     for (int c = 0; c < kPcColumnCount; ++c) shown += on[c];
 
-    // Text around the records goes through `page` (UTF-8) and then to `out`.
-    std::string page;
+    const TableTexts texts = TableTextsOf(on, out);
+    std::string page;  // UTF-8, the page's head and its end
     AppendPageHead(page, "PC별 사용현황", false);
+    out.Add(page);
+    page.clear();
 
     long long grandCount = 0;
     double grandSum = 0;
@@ -137,61 +157,51 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
         const size_t group = static_cast<size_t>(groupOfPc[static_cast<size_t>(p)]);
         const RecordsByPc::Record* records = grouped.records.data() + grouped.first[group];
         const long long count = static_cast<long long>(grouped.first[group + 1] - grouped.first[group]);
-        long long rowspan = count > 0 ? count : 1;
         double priceSum = 0;
 
-        page += kMainTable;
-        page += "  <tr height='30' bgcolor='#E6E6FA'>";
-        for (int c = 0; c < kPcColumnCount; ++c)
-            if (on[c]) page += kPcHeaders[c];
-        page += "  </tr>";
-
-        page += "  <tr height='30'>";
+        out.AddEncoded(texts.head);
         if (on[kPcColGroup]) {
-            page += Format("    <td align='center' rowspan='%lld'>", rowspan);
-            AppendEscaped(page, pc[kUserGroupName]);
-            page += "</td>";
+            AddSpanCellStart(out, count > 0 ? count : 1);
+            out.AddEscaped(pc[kUserGroupName]);
+            out.AddEncoded("</td>");
         }
         if (on[kPcColUser]) {
-            page += Format("    <td align='center' rowspan='%lld'>", rowspan);
-            AppendEscaped(page, pc[kUserUserName]);
-            page += "<br>(";
-            AppendEscaped(page, pc[kUserPcName]);
-            page += ")<br>";
-            AppendEscaped(page, pc[kUserPcIp]);
-            page += "</td>";
+            AddSpanCellStart(out, count > 0 ? count : 1);
+            out.AddEscaped(pc[kUserUserName]);
+            out.AddEncoded("<br>(");
+            out.AddEscaped(pc[kUserPcName]);
+            out.AddEncoded(")<br>");
+            out.AddEscaped(pc[kUserPcIp]);
+            out.AddEncoded("</td>");
         }
         if (count == 0) {
             for (int c = kPcColType; c < kPcColumnCount; ++c)
-                if (on[c]) page += "    <td align='center'>&nbsp;</td>";
-        }
-        out.Add(page);
-        page.clear();
-        if (count > 0) AddRecordCells(out, records[0], cells, on, priceSum);
-        out.AddEncoded("  </tr>");
-        for (long long e = 1; e < count; ++e) {
-            out.AddEncoded("  <tr>");
-            // The serial numbers lie all over the table: ask for those a few rows on while this one is written.
-            if (on[kPcColSerial] && e + kAhead < count) __builtin_prefetch(records[e + kAhead].serial);
-            AddRecordCells(out, records[e], cells, on, priceSum);
+                if (on[c]) out.AddEncoded("    <td align='center'>&nbsp;</td>");
             out.AddEncoded("  </tr>");
+        }
+        for (long long e = 0; e < count; ++e) {
+            // The serial numbers lie all over the table: ask for those a few rows on while this one is written.
+            if (e + kAhead < count) __builtin_prefetch(records[e + kAhead].serial);
+            const SoftwareCells& sw = cells[records[e].software];
+            out.AddEncoded(std::string_view(sw.open).substr(e == 0 ? kRowStart.size() : 0));
+            if (on[kPcColSerial]) out.AddEscaped(std::string_view(records[e].serial, records[e].serialSize));
+            out.AddEncoded(sw.close);
+            priceSum += sw.price;
             out.Spill();
         }
 
-        page += "  <tr>";
-        if (on[kPcColPrice])
-            page += Format("    <td height='30' colspan='%d' align='center'><b>합 계 : %lld개</b></td>"
-                           "<td height='30' align='center'><b>%s</b>",
-                           shown - 1, count, GroupThousands(priceSum).c_str());
-        else
-            page += Format("    <td height='30' colspan='%d' align='center'><b>합 계 : %lld개</b></td>", shown, count);
-        page += "  </tr>";
-        page += "  </table>";
-        page += "<table width='100%' cellspacing='0' cellpadding='0' border='0'>";
-        page += "  <tr><td align='center' height='10'> </td></tr>";
-        page += "</table>";
-        out.Add(page);
-        page.clear();
+        out.AddEncoded("  <tr>    <td height='30' colspan='");
+        out.AddEncoded(std::to_string(on[kPcColPrice] ? shown - 1 : shown));
+        out.AddEncoded(texts.sumLabel);
+        out.AddEncoded(std::to_string(count));
+        out.AddEncoded(texts.sumUnit);
+        if (on[kPcColPrice]) {
+            out.AddEncoded("<td height='30' align='center'><b>");
+            out.AddEncoded(GroupThousands(priceSum));
+            out.AddEncoded("</b>");
+        }
+        out.AddEncoded("  </tr>  </table><table width='100%' cellspacing='0' cellpadding='0' border='0'>"
+                       "  <tr><td align='center' height='10'> </td></tr></table>");
         out.Spill();
         grandCount += count;
         grandSum += priceSum;
