@@ -150,6 +150,7 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
     out.Add(page);
     page.clear();
 
+    const RecordsByPc::Record* recordsEnd = grouped.records.data() + grouped.records.size();
     long long grandCount = 0;
     double grandSum = 0;
     for (int p = 0; p < pcs.GetRowCount(); ++p) {
@@ -181,7 +182,7 @@ void BuildPcUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
         }
         for (long long e = 0; e < count; ++e) {
             // The serial numbers lie all over the table: ask for those a few rows on while this one is written.
-            if (e + kAhead < count) __builtin_prefetch(records[e + kAhead].serial);
+            if (records + e + kAhead < recordsEnd) __builtin_prefetch(records[e + kAhead].serial);
             const SoftwareCells& sw = cells[records[e].software];
             out.AddEncoded(std::string_view(sw.open).substr(e == 0 ? kRowStart.size() : 0));
             if (on[kPcColSerial]) out.AddEscaped(std::string_view(records[e].serial, records[e].serialSize));
