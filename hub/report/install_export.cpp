@@ -42,20 +42,6 @@ std::unordered_map<std::string_view, const Row*> RowsById(const CTableMulti& tab
     return byId;
 }
 
-void AppendBlock(std::string& body, const std::vector<std::string_view>& captions, const SheetBlock& block) {
-    body += Format("<br><table><tr><td colspan=%d align=left><bold>", kBlockColumns);
-    AppendEscaped(body, block.heading);
-    body += "</td></tr></table>\n\r";
-    body += "<table border=1>";
-    AppendExportHeaderRow(body, captions);
-    std::vector<std::string_view> values;
-    for (const auto& row : block.rows) {
-        values.assign(row.begin(), row.end());
-        AppendExportDataRow(body, values);
-    }
-    body += "</table>\n\r";
-}
-
 }  // namespace
 
 std::string_view InstallExportTitle(InstallExportKind kind) {
@@ -67,8 +53,14 @@ int TableRowOfRowNumber(std::string_view rowNumber) {
     return value <= 0 || value > 0x7fffffff ? -1 : static_cast<int>(value - 1);
 }
 
-SheetExport BuildInstallExportSheet(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
-                                    const std::vector<int>* records) {
+namespace {
+
+// Hands each chosen item's block to `block`: its heading, then the values of each of its rows (a
+// view that holds until the next row), so neither export keeps a text per value of a million
+// records.
+template <typename OnBlock, typename OnRow>
+void ForEachInstallBlock(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
+                         const std::vector<int>* records, const OnBlock& onBlock, const OnRow& onRow) {
     bool perSoftware = kind == InstallExportKind::kPerSoftware;
     const CTableMulti& items = perSoftware ? static_cast<const CTableMulti&>(result.SwList()) : result.UserInfo();
     const CTableMulti& history = result.PcHistory();
@@ -85,45 +77,77 @@ SheetExport BuildInstallExportSheet(InstallExportKind kind, const CFileRST& resu
         recordsByItem[record[perSoftware ? kHistSwId : kHistUserId]].emplace_back(&record, partner->second);
     }
 
-    SheetExport sheet{std::string(InstallExportTitle(kind)), perSoftware ? kPerSoftwareColumns : kPerPcColumns, {}, {}};
+    std::vector<std::string_view> values(kBlockColumns);
     for (int row : rows) {
         if (row < 0 || row >= items.GetRowCount()) continue;
-        const Row* item = items.GetRow(row);
-        SheetBlock& block = sheet.blocks.emplace_back();
-        std::vector<std::vector<std::string>>& dataRows = block.rows;
-        auto found = recordsByItem.find((*item)[kSwId]);
-        if (found != recordsByItem.end()) {
-            int n = 0;
-            for (const auto& [record, partner] : found->second) {
-                std::string number = ZeroPad(3, ++n);
-                const Row& r = *record;
-                const Row& p = *partner;
-                std::vector<std::string_view> values =
-                    perSoftware
-                        ? std::vector<std::string_view>{number, p[kUserGroupName], p[kUserUserName], p[kUserPcName],
-                                                        p[kUserPcIp], r[kHistExeFile], r[kHistPath], r[kHistInstallDate],
-                                                        r[kHistCreateDate], r[kHistSerialNo], PcKindName(p[kUserPcKinds])}
-                        : std::vector<std::string_view>{number, p[kSwGubun], SwTypeName(p[kSwType]).value_or(kMissing),
-                                                        p[kSwCompany], p[kSwProduct], r[kHistExeFile], r[kHistPath],
-                                                        r[kHistInstallDate], r[kHistCreateDate], r[kHistSerialNo],
-                                                        p[kSwEtc] == kMissing ? std::string_view() : p[kSwEtc]};
-                dataRows.emplace_back(values.begin(), values.end());
-            }
+        const Row& item = *items.GetRow(row);
+        const auto& [first, second] = perSoftware ? std::pair(item[kSwCompany], item[kSwProduct])
+                                                   : std::pair(item[kUserUserName], item[kUserPcIp]);
+        onBlock(std::string(first) + " " + std::string(second));
+        auto found = recordsByItem.find(item[kSwId]);
+        if (found == recordsByItem.end()) continue;
+        int n = 0;
+        for (const auto& [record, partner] : found->second) {
+            const std::string number = ZeroPad(3, ++n);
+            const Row& r = *record;
+            const Row& p = *partner;
+            if (perSoftware)
+                values = {number, p[kUserGroupName], p[kUserUserName], p[kUserPcName], p[kUserPcIp], r[kHistExeFile],
+                          r[kHistPath], r[kHistInstallDate], r[kHistCreateDate], r[kHistSerialNo],
+                          PcKindName(p[kUserPcKinds])};
+            else
+                values = {number, p[kSwGubun], SwTypeName(p[kSwType]).value_or(kMissing), p[kSwCompany],
+                          p[kSwProduct], r[kHistExeFile], r[kHistPath], r[kHistInstallDate], r[kHistCreateDate],
+                          r[kHistSerialNo], p[kSwEtc] == kMissing ? std::string_view() : p[kSwEtc]};
+            onRow(values);
         }
-        const auto& [first, second] = perSoftware ? std::pair((*item)[kSwCompany], (*item)[kSwProduct])
-                                                   : std::pair((*item)[kUserUserName], (*item)[kUserPcIp]);
-        block.heading = std::string(first) + " " + std::string(second);
     }
+}
+
+// The blocks as the .xls frame's tables, appended to `body`.
+void AppendInstallExportBody(std::string& body, InstallExportKind kind, const CFileRST& result,
+                             const std::vector<int>& rows, const std::vector<int>* records) {
+    const std::vector<SheetColumn>& columns = kind == InstallExportKind::kPerSoftware ? kPerSoftwareColumns : kPerPcColumns;
+    std::vector<std::string_view> captions;
+    for (const SheetColumn& column : columns) captions.push_back(column.caption);
+    bool open = false;
+    auto closeTable = [&] {
+        if (open) body += "</table>\n\r";
+    };
+    ForEachInstallBlock(
+        kind, result, rows, records,
+        [&](const std::string& heading) {
+            closeTable();
+            body += Format("<br><table><tr><td colspan=%d align=left><bold>", kBlockColumns);
+            AppendEscaped(body, heading);
+            body += "</td></tr></table>\n\r";
+            body += "<table border=1>";
+            AppendExportHeaderRow(body, captions);
+            open = true;
+        },
+        [&](const std::vector<std::string_view>& values) { AppendExportDataRow(body, values); });
+    closeTable();
+}
+
+}  // namespace
+
+SheetExport BuildInstallExportSheet(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
+                                    const std::vector<int>* records) {
+    bool perSoftware = kind == InstallExportKind::kPerSoftware;
+    SheetExport sheet{std::string(InstallExportTitle(kind)), perSoftware ? kPerSoftwareColumns : kPerPcColumns, {}, {}};
+    ForEachInstallBlock(
+        kind, result, rows, records,
+        [&](std::string heading) { sheet.blocks.emplace_back().heading = std::move(heading); },
+        [&](const std::vector<std::string_view>& values) {
+            sheet.blocks.back().rows.emplace_back(values.begin(), values.end());
+        });
     return sheet;
 }
 
 std::string BuildInstallExportBody(InstallExportKind kind, const CFileRST& result, const std::vector<int>& rows,
                                    const std::vector<int>* records) {
-    SheetExport sheet = BuildInstallExportSheet(kind, result, rows, records);
-    std::vector<std::string_view> captions;
-    for (const SheetColumn& column : sheet.columns) captions.push_back(column.caption);
     std::string body;
-    for (const SheetBlock& block : sheet.blocks) AppendBlock(body, captions, block);
+    AppendInstallExportBody(body, kind, result, rows, records);
     return body;
 }
 
@@ -143,7 +167,8 @@ std::string ExportInstallRecords(InstallExportKind kind, const CFileRST& result,
         return SaveXlsxExport(folder, BuildInstallExportSheet(kind, result, rows, records), prompter,
                               std::time(nullptr), error);
     std::string_view title = InstallExportTitle(kind);
-    std::string text = ExportHead(title, 4) + BuildInstallExportBody(kind, result, rows, records);
+    std::string text = ExportHead(title, 4);
+    AppendInstallExportBody(text, kind, result, rows, records);
     return SaveSpreadsheetExport(folder, title, text, prompter, std::time(nullptr), error);
 }
 

@@ -85,7 +85,7 @@ void AppendRatioRow(std::string& page, const std::vector<bool>& on, const Sums& 
 }  // namespace
 
 void BuildSwUsagePage(const CFileRST& result, const std::vector<bool>& on, PageOut& out) {
-    std::string& page = out.text;
+    std::string page;  // UTF-8, handed to `out` row by row
     AppendPageHead(page, "SW별 사용현황", true);
     page += kMainTable;
     page += "  <tr bgcolor='#E6E6FA' height='50'>";
@@ -101,6 +101,8 @@ void BuildSwUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
         // in the running numbers and add nothing to the sums.
         if (!on[kSwColType] && (sw[kSwType] == "1" || sw[kSwType] == "2")) continue;
         AppendSoftwareRow(page, sw, k, on, sums);
+        out.Add(page);
+        page.clear();
         out.Spill();
     }
     AppendTotalsRow(page, result, on, sums);
@@ -112,6 +114,7 @@ void BuildSwUsagePage(const CFileRST& result, const std::vector<bool>& on, PageO
     page += "</center>";
     page += kNotice;
     page += "</body></html>";
+    out.Add(page);
     out.Finish();
 }
 

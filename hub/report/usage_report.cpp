@@ -41,7 +41,7 @@ std::string_view UsageReportName(UsageReportKind kind) {
 
 std::string BuildUsageReportPage(UsageReportKind kind, const CFileRST& result, const std::vector<bool>& flags) {
     std::string page;
-    PageOut out([&page](std::string_view text) { page += text; });
+    PageOut out(PageOut::Encoding::kUtf8, [&page](std::string_view text) { page += text; });
     BuildPage(kind, result, flags, out);
     return page;
 }
@@ -63,13 +63,7 @@ std::string WriteUsageReport(UsageReportKind kind, const CFileRST& result, const
     std::string error;
     bool ok = file.Begin(path, &error);
     if (ok) {
-        PageEncoder encoder;
-        std::string bytes;
-        PageOut out([&](std::string_view text) {
-            bytes.clear();
-            encoder.Append(bytes, text);
-            ok = ok && file.Append(bytes);
-        });
+        PageOut out(PageOut::Encoding::kCp949, [&](std::string_view bytes) { ok = ok && file.Append(bytes); });
         BuildPage(kind, result, flags, out);
         ok = file.Commit(false, false, &error);
     }

@@ -166,6 +166,46 @@ TEST(TestUsageReport, PcTablesWithEntriesEmptyPcsAndMissingSoftware) {
     EXPECT_EQ(plain.find("SER-1"), std::string::npos);
 }
 
+// Records join their PC and software by the exact text of the IDs, whatever they look like:
+// "01" is not "1", a later software of one ID replaces an earlier one, PCs of one ID share their
+// records, and each PC lists its records in table order however the table interleaves them.
+TEST(TestUsageReport, PcTablesJoinRecordsByTheExactIdText) {
+    test::TempHome home;
+    auto result = Result(home,
+                         {"1\tA\tPC-1\tu1\t-\t-\t0\t-", "01\tB\tPC-01\tu01\t-\t-\t0\t-", "x\tC\tPC-x\tux\t-\t-\t0\t-",
+                          "1\tD\tPC-1b\tu1b\t-\t-\t0\t-", "4000000\tE\tPC-big\tubig\t-\t-\t0\t-"},
+                         {Sw(7, "Seven", "-", "1"), "07\t1\t0\tAcme\tZeroSeven\t-\t1\t-\t0\t-\t-\t-\t0",
+                          Sw(7, "SevenAgain", "-", "1"), "s\t1\t0\tAcme\tLetters\t-\t1\t-\t0\t-\t-\t-\t0"},
+                         {"1\t7\ta\t-\t-\tR1\t-", "01\t07\ta\t-\t-\tR2\t-", "x\ts\ta\t-\t-\tR3\t-",
+                          "1\ts\ta\t-\t-\tR4\t-", "9\t7\ta\t-\t-\tR5\t-", "4000000\t7\ta\t-\t-\tR6\t-",
+                          "1\t007\ta\t-\t-\tR7\t-", "01\t7\ta\t-\t-\tR8\t-"});
+    std::string page =
+        BuildUsageReportPage(UsageReportKind::kPc, *result, Flags(UsageReportKind::kPc, {{kPcColSerial, true}}));
+    auto cells = [](std::string_view name, std::string_view serial) {
+        return "    <td align='center'>" + std::string(name) + "</td>    <td align='center'>Acme</td>"
+               "    <td align='center'>" + std::string(serial) + "</td>";
+    };
+    auto tableOf = [&](std::string_view user, std::vector<std::string> entries) {
+        std::string text = "rowspan='" + std::to_string(entries.size()) + "'>" + std::string(user) + "<br>";
+        size_t at = page.find(text);
+        if (at == std::string::npos) return std::string("no table of ") + std::string(user);
+        for (const std::string& entry : entries) {
+            size_t next = page.find(entry, at);
+            if (next == std::string::npos || page.find("합 계", at) < next) return "missing " + entry;
+            at = next;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(tableOf("u1", {cells("SevenAgain", "R1"), cells("Letters", "R4")}), "");
+    EXPECT_EQ(tableOf("u1b", {cells("SevenAgain", "R1"), cells("Letters", "R4")}), "");
+    EXPECT_EQ(tableOf("u01", {cells("ZeroSeven", "R2"), cells("SevenAgain", "R8")}), "");
+    EXPECT_EQ(tableOf("ux", {cells("Letters", "R3")}), "");
+    EXPECT_EQ(tableOf("ubig", {cells("SevenAgain", "R6")}), "");
+    EXPECT_EQ(page.find("R5"), std::string::npos);  // PC 9 is not listed
+    EXPECT_EQ(page.find("R7"), std::string::npos);  // software "007" is not listed
+    EXPECT_NE(page.find("총 합계 : 8개"), std::string::npos) << page;
+}
+
 TEST(TestUsageReport, HostileValuesAreEscapedInBothReports) {
     test::TempHome home;
     const std::string hostile = "1.0<script>alert('x')</script>&co";
@@ -209,6 +249,26 @@ TEST(TestUsageReport, WritesCodePage949FilesUnderFixedNames) {
     ASSERT_EQ(prompter.shown.size(), 2u);
     EXPECT_EQ(prompter.shown[0].rfind(home.File("plain") + "/sub/: ", 0), 0u) << prompter.shown[0];
     EXPECT_EQ(prompter.shown[1].rfind(blocked + ": ", 0), 0u) << prompter.shown[1];
+}
+
+// The file holds the page as converting the whole text at once gives it, also where values put
+// escapes next to Hangul, carry characters the code page lacks, or break off inside a character.
+TEST(TestUsageReport, FilesHoldThePageConvertedAsAWhole) {
+    test::TempHome home;
+    auto result = Result(home, {"1\t<영업>&부\tPC-1\t홍길동😀\t-\t-\t0\t10.0.0.1"},
+                         {Sw(1, "한글&<워드>", "1000", "1", "0", "0", "비고&😀", "회사\xED\x95"),
+                          Sw(2, "뷰어", "-", "1", "2")},
+                         {"1\t1\tw.exe\tC:\\\t-\t시리얼&<1>한\t-", "1\t2\tv.exe\tC:\\\t-\t😀-\xEA\t-",
+                          "1\t2\tv.exe\tC:\\\t-\tABCDEFGH&IJKLMNOP<QRSTUVWX>\t-"});
+    test::ScriptedPrompter prompter;
+    for (auto kind : {UsageReportKind::kSoftware, UsageReportKind::kPc}) {
+        std::vector<bool> all(DefaultReportLayout(kind).flags.size(), true);
+        std::string path = WriteUsageReport(kind, *result, all, prompter, home.File("out"));
+        ASSERT_FALSE(path.empty());
+        std::string page = BuildUsageReportPage(kind, *result, all);
+        EXPECT_EQ(test::ReadBytes(path), platform::Cp949FromUtf8(page)) << page;
+    }
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 // Each run writes a temporary of its own: a file under the name runs once shared (another run's
