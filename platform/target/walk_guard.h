@@ -77,6 +77,9 @@ public:
     // Whether to enter a folder entry that EntryFacts accepted: it is on the file system of the
     // drive's root and was not entered before in this run. Records it as entered.
     bool EnterFolder(const std::string& hostPath);
+    // The same for an entry of a folder being walked (ReadHostFolder), which may tell the folder's
+    // place without a look at it.
+    bool EnterFolder(const std::string& hostPath, const HostEntry& entry);
 
     // The entries of a host folder being walked whose names fit the pattern, with their facts
     // (entries EntryFacts refuses are left out), in the order ReadHostFolder gives.

@@ -158,4 +158,7 @@ bool WalkGuard::EnterFolder(const std::string& hostPath) {
     return entered_.insert(place->node).second;
 }
 
+// A listing's inode would not tell a mount point from the folder below it: the folder is looked at.
+bool WalkGuard::EnterFolder(const std::string& hostPath, const HostEntry&) { return EnterFolder(hostPath); }
+
 }  // namespace scx::target

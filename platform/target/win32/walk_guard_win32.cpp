@@ -57,4 +57,10 @@ bool WalkGuard::EnterFolder(const std::string& hostPath) {
     return entered_.insert({place->dwVolumeSerialNumber, win32::FileIndexOf(*place)}).second;
 }
 
+bool WalkGuard::EnterFolder(const std::string& hostPath, const HostEntry& entry) {
+    // A folder the listing knows by its index is no reparse point: it is on the drive's volume.
+    if (bounds_ && entry.folderIndex) return entered_.insert({bounds_->mount_, *entry.folderIndex}).second;
+    return EnterFolder(hostPath);
+}
+
 }  // namespace scx::target
