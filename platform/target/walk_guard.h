@@ -53,6 +53,7 @@ public:
 private:
     std::string realRoot_;
     std::uint64_t mount_ = 0;  // the mount id; on Windows the volume serial number
+    std::pair<std::uint64_t, std::uint64_t> root_;  // the root's node, as WalkGuard knows folders
     bool byMountId_ = false;  // kernels before 5.8 give no mount id: compared by device then
     bool IsRootMount(std::uint64_t mount, bool byMountId) const;
     bool ContainsReal(const std::string& realPath) const;
@@ -87,8 +88,6 @@ public:
 
 private:
     using Node = std::pair<std::uint64_t, std::uint64_t>;  // (device, inode); (volume serial, file index)
-    // The node a host path leads to, links followed.
-    static std::optional<Node> NodeOf(const std::string& hostPath);
     bool LinkInside(const std::string& hostPath);
 
     const Target& target_;

@@ -98,6 +98,7 @@ std::optional<DriveBounds> DriveBounds::Of(const Drive& drive) {
     bounds.realRoot_ = std::move(*real);
     bounds.mount_ = place->mount;
     bounds.byMountId_ = place->byMountId;
+    bounds.root_ = place->node;
     return bounds;
 }
 
@@ -132,12 +133,6 @@ bool WalkGuard::LinkInside(const std::string& hostPath) {
     }
     auto real = ResolveLink(realLinkFolder_, hostPath);
     return real && bounds_->ContainsReal(*real);
-}
-
-std::optional<WalkGuard::Node> WalkGuard::NodeOf(const std::string& hostPath) {
-    auto place = PlaceOf(hostPath);
-    if (!place) return std::nullopt;
-    return place->node;
 }
 
 std::optional<FileFacts> WalkGuard::EntryFacts(const std::string& hostPath, const HostEntry& entry) {
