@@ -6,6 +6,8 @@
 # *.exe, 100 of them checklist programs of the sample database).
 #
 #   bash bench/scan_windows_vs_linux.sh [WINDOWS_BUILD] [LINUX_BUILD]   (build/windows, build/release)
+#   SCX_BENCH_PROGRAMS=2000 bash bench/scan_windows_vs_linux.sh   (a larger prefix: 100,000 files
+#                                                                  added, where Wine's start weighs less)
 #
 # Prints both medians and their ratio (goal <= 1.5), and what Wine itself costs: starting a
 # program (scx.exe --version) and the least walk of the same drive (bench/walk_floor_win32.c:
@@ -18,7 +20,9 @@ scx_exe=$windows/cli/scx.exe scx=$linux/cli/scx make_pe=$linux/tests/support/scx
 cmake --build "$linux" --target scx scx-make-pe > /dev/null
 cmake --build "$windows" --target scx > /dev/null
 source tests/windows/wine_env.sh
+programs=${SCX_BENCH_PROGRAMS:-400}
 tree=/tmp/scx-bench-winscan
+[ "$programs" = 400 ] || tree=$tree-$programs
 export WINEPREFIX=$tree/pc
 if [ ! -f "$tree/ready" ]; then
   rm -rf "$tree"
@@ -26,14 +30,14 @@ if [ ! -f "$tree/ready" ]; then
   bash tests/support/make_wine_prefix.sh "$WINEPREFIX"
   "$make_pe" "$tree/zipster.exe" CompanyName="Bluefin Labs" ProductName=Zipster ProductVersion=6.1 \
     OriginalFilename=Zipster.exe --pad 100000
-  python3 - "$tree" <<'PY'
+  python3 - "$tree" "$programs" <<'PY'
 import os, sys
-tree = sys.argv[1]
+tree, programs = sys.argv[1], int(sys.argv[2])
 root = os.path.join(tree, "pc", "drive_c", "Program Files")
 known = open(os.path.join(tree, "zipster.exe"), "rb").read()
 other = os.urandom(64 * 1024)
 small = b"x" * 512
-for f in range(400):
+for f in range(programs):
     folder = os.path.join(root, "Vendor%02d" % (f // 20), "App%03d" % f)
     os.makedirs(folder)
     for i in range(50):

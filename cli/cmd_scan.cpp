@@ -181,26 +181,25 @@ private:
     // The disks of --disks C,D (drive letters of the target), or the first fixed disk.
     static bool ChooseDisks(const target::Target& target, const std::optional<std::string>& option,
                             std::vector<std::string>& disks, std::string& error) {
-        auto fixed = target::FixedDisks(target);
         if (!option) {
-            if (fixed.empty()) {
-                error = "the target has no fixed disk";
-                return false;
+            for (const auto& drive : target.Drives()) {
+                if (!drive.fixed) continue;
+                disks.push_back(target::DiskItemText(target::DiskItemOf(drive)));
+                return true;
             }
-            disks.push_back(target::DiskItemText(fixed.front()));
-            return true;
+            error = "the target has no fixed disk";
+            return false;
         }
         for (const auto& part : SplitFields(*option, ",")) {
             std::string letter = part.substr(0, part.find(':'));
-            if (letter.size() != 1 || !target.FindDrive(static_cast<char>(std::toupper(letter[0])))) {
+            const target::Drive* drive =
+                letter.size() == 1 ? target.FindDrive(static_cast<char>(std::toupper(letter[0]))) : nullptr;
+            if (!drive) {
                 error = "no drive " + part + " on the target";
                 return false;
             }
-            char upper = static_cast<char>(std::toupper(letter[0]));
-            std::string text = std::string(1, upper) + ":\\";
-            for (const auto& disk : fixed)
-                if (disk.letter == upper) text = target::DiskItemText(disk);
-            disks.push_back(text);
+            disks.push_back(drive->fixed ? target::DiskItemText(target::DiskItemOf(*drive))
+                                         : std::string(1, drive->letter) + ":\\");
         }
         return true;
     }

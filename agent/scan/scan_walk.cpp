@@ -86,7 +86,7 @@ void ScanEngine::WalkFolder(const Folder& folder) {
                    (ContainsAfterFirst(path, ":\\Windows\\") && !ContainsAfterFirst(path, ":\\Windows\\Fonts"))) {
             continue;
         }
-        if (!walk_->EnterFolder(host)) continue;
+        if (!walk_->EnterFolder(host, entry)) continue;
         WalkFolder(child);
     }
 }

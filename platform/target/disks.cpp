@@ -6,17 +6,19 @@ namespace scx::target {
 
 std::vector<DiskItem> FixedDisks(const Target& target) {
     std::vector<DiskItem> items;
-    for (const auto& drive : target.Drives()) {
-        if (!drive.fixed) continue;
-        DiskItem item;
-        item.letter = drive.letter;
-        item.root = std::string(1, drive.letter) + ":\\";
-        item.label = VolumeLabelOf(drive.hostRoot);
-        if (item.label.empty()) item.label = kDefaultDiskLabel;
-        item.totalBytes = DiskTotalBytes(drive.hostRoot);
-        items.push_back(std::move(item));
-    }
+    for (const auto& drive : target.Drives())
+        if (drive.fixed) items.push_back(DiskItemOf(drive));
     return items;
+}
+
+DiskItem DiskItemOf(const Drive& drive) {
+    DiskItem item;
+    item.letter = drive.letter;
+    item.root = std::string(1, drive.letter) + ":\\";
+    item.label = VolumeLabelOf(drive.hostRoot);
+    if (item.label.empty()) item.label = kDefaultDiskLabel;
+    item.totalBytes = DiskTotalBytes(drive.hostRoot);
+    return item;
 }
 
 std::string DiskItemText(const DiskItem& item) {

@@ -21,6 +21,9 @@ inline constexpr const char* kDefaultDiskLabel = "로컬디스크";
 
 // Fixed disks in drive-letter order.
 std::vector<DiskItem> FixedDisks(const Target& target);
+// One drive as a disk item, its label and size read. Asking a volume costs a round trip to the
+// mount manager under Wine (and prints a warning for Z:), so a scan asks only the disks it names.
+DiskItem DiskItemOf(const Drive& drive);
 
 // "C:\ - 로컬디스크[465GB]" (whole gibibytes, rounded down), or "C:\ - 로컬디스크" without a size.
 std::string DiskItemText(const DiskItem& item);

@@ -71,6 +71,8 @@ struct HostEntry {
     // The entry's own facts when the listing gave them with its name (Windows' does), saving a
     // second look for every entry; none on Linux.
     std::optional<FileFacts> facts;
+    // A folder's file index when the listing gave it and the folder is no link (Windows' does).
+    std::optional<std::uint64_t> folderIndex;
 };
 
 // The entries of a host folder, "." and ".." left out, in the order NTFS lists a folder (see

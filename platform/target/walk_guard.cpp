@@ -8,8 +8,7 @@ const Drive* WalkGuard::BeginDrive(char letter) {
     if (!drive) return nullptr;
     bounds_ = DriveBounds::Of(*drive);
     if (!bounds_) return nullptr;
-    auto root = NodeOf(drive->hostRoot);
-    if (!root || !entered_.insert(*root).second) return nullptr;
+    if (!entered_.insert(bounds_->root_).second) return nullptr;
     return drive;
 }
 

@@ -53,6 +53,7 @@ public:
 private:
     std::string realRoot_;
     std::uint64_t mount_ = 0;  // the mount id; on Windows the volume serial number
+    std::pair<std::uint64_t, std::uint64_t> root_;  // the root's node, as WalkGuard knows folders
     bool byMountId_ = false;  // kernels before 5.8 give no mount id: compared by device then
     bool IsRootMount(std::uint64_t mount, bool byMountId) const;
     bool ContainsReal(const std::string& realPath) const;
@@ -77,6 +78,9 @@ public:
     // Whether to enter a folder entry that EntryFacts accepted: it is on the file system of the
     // drive's root and was not entered before in this run. Records it as entered.
     bool EnterFolder(const std::string& hostPath);
+    // The same for an entry of a folder being walked (ReadHostFolder), which may tell the folder's
+    // place without a look at it.
+    bool EnterFolder(const std::string& hostPath, const HostEntry& entry);
 
     // The entries of a host folder being walked whose names fit the pattern, with their facts
     // (entries EntryFacts refuses are left out), in the order ReadHostFolder gives.
@@ -84,8 +88,6 @@ public:
 
 private:
     using Node = std::pair<std::uint64_t, std::uint64_t>;  // (device, inode); (volume serial, file index)
-    // The node a host path leads to, links followed.
-    static std::optional<Node> NodeOf(const std::string& hostPath);
     bool LinkInside(const std::string& hostPath);
 
     const Target& target_;

@@ -15,6 +15,7 @@
 #include "platform/target/backends.h"
 #include "platform/target/disks.h"
 #include "platform/target/walk_guard.h"
+#include "platform/target/win32/host_files_win32.h"
 #include "platform/win32/wide.h"
 #include "tests/support/temp_home.h"
 
@@ -61,6 +62,13 @@ TEST(Win32TargetFiles, OneListingGivesWhatALookAtEachEntryGives) {
         EXPECT_LE(std::abs(*looked->created - now), 300);
         EXPECT_EQ(entry.kind == EntryKind::Folder, (looked->attributes & kAttrDirectory) != 0);
         EXPECT_EQ(looked->size, entry.kind == EntryKind::Folder ? 0u : 5u);
+        // A folder's index comes with the listing, the one opening the folder gives.
+        ASSERT_EQ(entry.folderIndex.has_value(), entry.kind == EntryKind::Folder);
+        if (entry.folderIndex) {
+            auto opened = win32::FollowedInformation(HostChildPath(folder, entry.name));
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(*entry.folderIndex, win32::FileIndexOf(*opened));
+        }
     }
     EXPECT_EQ(entries[3].facts->attributes & (kAttrHidden | kAttrReadOnly), kAttrHidden | kAttrReadOnly);
 
@@ -95,6 +103,21 @@ TEST(Win32TargetFiles, TheWalkEntersAFolderOnceAndStaysOnItsDrivesVolume) {
     for (char& c : other) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_FALSE(walk.EnterFolder(other));
     EXPECT_FALSE(walk.EnterFolder("Z:/")) << "another volume";
+    // A listing tells a folder's index without opening it: the same folder as by its path.
+    const std::string listed = home.Path() + "listed";
+    ASSERT_TRUE(CreateDirectoryW(Wide(listed).c_str(), nullptr));
+    int met = 0;
+    for (const auto& entry : ReadHostFolder(home.Path())) {
+        if (entry.name == "walk") {
+            ++met;
+            EXPECT_FALSE(walk.EnterFolder(folder, entry)) << "entered already";
+        } else if (entry.name == "listed") {
+            ++met;
+            EXPECT_TRUE(walk.EnterFolder(listed, entry));
+            EXPECT_FALSE(walk.EnterFolder(listed)) << "entered already";
+        }
+    }
+    EXPECT_EQ(met, 2);
     EXPECT_FALSE(walk.BeginDrive('C')) << "a drive's root is entered once a run";
 
     // Wine says it made a link and makes none (its walks meet the host's links as plain folders,

@@ -63,7 +63,9 @@ cd "$app"
 grep -q '^usage: scx ' "$work/help"
 "$wine" scx.exe db build sampledb > /dev/null
 for db in windowchecklist fontchecklist userchecklist package filter; do [ -s "$db.dat" ]; done
-out=$("$wine" scx.exe scan --group Audit --user Kim --suffix 1 --disks C --yes --quiet | tr -d '\r')
+out=$("$wine" scx.exe scan --group Audit --user Kim --suffix 1 --disks C --yes --quiet 2> "$work/scan.err" | tr -d '\r')
+# Silent: nothing on standard error, not even Wine's word on a drive the scan does not look at.
+[ ! -s "$work/scan.err" ] || { echo "a silent scan wrote to standard error:"; cat "$work/scan.err"; exit 1; }
 ipt=$app/CheckOut/IPT/Audit_Kim_1.ipt
 [ -f "$ipt" ]
 grep -qxE 'saved .*[\\/]CheckOut[\\/]IPT[\\/]Audit_Kim_1\.ipt \([1-9][0-9]* rows\)' <<<"$out" || { echo "one line expected, got: $out"; exit 1; }

@@ -89,7 +89,7 @@ std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openEr
     while (dirent* entry = readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        entries.push_back(HostEntry{std::string(name), KindOf(entry->d_type), std::nullopt});
+        entries.push_back(HostEntry{std::string(name), KindOf(entry->d_type), std::nullopt, std::nullopt});
     }
     closedir(dir);
     SortAsWindowsLists(entries);

@@ -98,6 +98,7 @@ std::optional<DriveBounds> DriveBounds::Of(const Drive& drive) {
     bounds.realRoot_ = std::move(*real);
     bounds.mount_ = place->mount;
     bounds.byMountId_ = place->byMountId;
+    bounds.root_ = place->node;
     return bounds;
 }
 
@@ -134,12 +135,6 @@ bool WalkGuard::LinkInside(const std::string& hostPath) {
     return real && bounds_->ContainsReal(*real);
 }
 
-std::optional<WalkGuard::Node> WalkGuard::NodeOf(const std::string& hostPath) {
-    auto place = PlaceOf(hostPath);
-    if (!place) return std::nullopt;
-    return place->node;
-}
-
 std::optional<FileFacts> WalkGuard::EntryFacts(const std::string& hostPath, const HostEntry& entry) {
     bool link = entry.kind == EntryKind::Link;
     if (entry.kind == EntryKind::Unknown) {
@@ -157,5 +152,8 @@ bool WalkGuard::EnterFolder(const std::string& hostPath) {
     if (!place || !bounds_->IsRootMount(place->mount, place->byMountId)) return false;
     return entered_.insert(place->node).second;
 }
+
+// A listing's inode would not tell a mount point from the folder below it: the folder is looked at.
+bool WalkGuard::EnterFolder(const std::string& hostPath, const HostEntry&) { return EnterFolder(hostPath); }
 
 }  // namespace scx::target

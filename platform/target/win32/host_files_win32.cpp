@@ -1,11 +1,12 @@
-// Host files on Windows: one FindFirstFileExW pass gives each entry's name with its attributes,
-// size and times; reparse points are opened to learn where they lead.
+// Host files on Windows: one listing of a folder's handle gives each entry's name with its
+// attributes, size, times and file index; reparse points are opened to learn where they lead.
 
 #include "platform/target/win32/host_files_win32.h"
 
 #include <winternl.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "platform/win32/wide.h"
 
@@ -42,6 +43,25 @@ int ErrnoOf(DWORD error) {
 bool LeadsElsewhere(DWORD attributes, DWORD reparseTag) {
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
            (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+HostEntry ListedEntry(std::wstring_view name, const FILE_ID_BOTH_DIR_INFO& info) {
+    HostEntry entry;
+    entry.name = Utf8(name);
+    const DWORD attributes = info.FileAttributes;
+    // A reparse point's tag stands where the extended attributes' size would.
+    if (LeadsElsewhere(attributes, info.EaSize)) {
+        entry.kind = EntryKind::Link;
+        return entry;
+    }
+    entry.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Folder : EntryKind::File;
+    FILETIME created{info.CreationTime.LowPart, static_cast<DWORD>(info.CreationTime.HighPart)};
+    FILETIME accessed{info.LastAccessTime.LowPart, static_cast<DWORD>(info.LastAccessTime.HighPart)};
+    entry.facts = win32::FactsOf(attributes, static_cast<std::uint64_t>(info.EndOfFile.QuadPart), created, accessed);
+    // Any reparse point's index is its own, not that of what it may stand for.
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        entry.folderIndex = static_cast<std::uint64_t>(info.FileId.QuadPart);
+    return entry;
 }
 
 }  // namespace
@@ -135,35 +155,38 @@ bool HostFileRefused(const std::string& hostPath) {
 
 std::vector<HostEntry> ReadHostFolder(const std::string& hostFolder, int* openError) {
     std::vector<HostEntry> entries;
-    std::wstring pattern = win32::WidePath(hostFolder);
-    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
-    pattern += L'*';
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
-                                   FIND_FIRST_EX_LARGE_FETCH);
-    if (find == INVALID_HANDLE_VALUE) {
-        // Nothing found in a folder that exists: an empty drive root has not even "." and "..".
-        const DWORD error = GetLastError();
-        if (openError) *openError = error == ERROR_FILE_NOT_FOUND ? 0 : ErrnoOf(error);
+    if (openError) *openError = 0;
+    // One handle lists the folder with each entry's file index, so the walk guard knows a folder
+    // without opening it again (under Wine every opening is a round trip to its server).
+    Handle folder(CreateFileW(win32::WidePath(hostFolder).c_str(), FILE_LIST_DIRECTORY,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!folder.Valid()) {
+        if (openError) *openError = ErrnoOf(GetLastError());
         return entries;
     }
-    if (openError) *openError = 0;
-    do {
-        const std::wstring_view name = data.cFileName;
-        if (name == L"." || name == L"..") continue;
-        HostEntry entry;
-        entry.name = Utf8(name);
-        const DWORD attributes = data.dwFileAttributes;
-        if (LeadsElsewhere(attributes, data.dwReserved0)) {
-            entry.kind = EntryKind::Link;
-        } else {
-            entry.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EntryKind::Folder : EntryKind::File;
-            entry.facts = win32::FactsOf(attributes, (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow,
-                                         data.ftCreationTime, data.ftLastAccessTime);
+    constexpr size_t kBufferWords = 8192;  // 64 KiB a call, as a large fetch of FindFirstFileExW
+    auto buffer = std::make_unique<std::uint64_t[]>(kBufferWords);
+    FILE_INFO_BY_HANDLE_CLASS request = FileIdBothDirectoryRestartInfo;
+    while (GetFileInformationByHandleEx(folder.Get(), request, buffer.get(), kBufferWords * sizeof(std::uint64_t))) {
+        request = FileIdBothDirectoryInfo;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.get());
+        for (;;) {
+            const auto& info = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
+            const std::wstring_view name(info.FileName, info.FileNameLength / sizeof(WCHAR));
+            if (name != L"." && name != L"..") entries.push_back(ListedEntry(name, info));
+            if (info.NextEntryOffset == 0) break;
+            bytes += info.NextEntryOffset;
         }
-        entries.push_back(std::move(entry));
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
+    }
+    // The end of the listing; an empty drive root has not even "." and "..". A file opens as well
+    // as a folder, and only its listing fails.
+    const DWORD error = GetLastError();
+    if (error != ERROR_NO_MORE_FILES && error != ERROR_FILE_NOT_FOUND) {
+        if (openError) *openError = error == ERROR_INVALID_PARAMETER ? ENOTDIR : ErrnoOf(error);
+        entries.clear();
+        return entries;
+    }
     SortAsWindowsLists(entries);
     return entries;
 }

@@ -14,6 +14,7 @@ std::optional<DriveBounds> DriveBounds::Of(const Drive& drive) {
     DriveBounds bounds;
     bounds.realRoot_ = drive.hostRoot;
     bounds.mount_ = root->dwVolumeSerialNumber;
+    bounds.root_ = {root->dwVolumeSerialNumber, win32::FileIndexOf(*root)};
     return bounds;
 }
 
@@ -25,12 +26,6 @@ bool DriveBounds::Contains(const std::string& hostPath) const {
 }
 
 bool WalkGuard::LinkInside(const std::string& hostPath) { return bounds_ && bounds_->Contains(hostPath); }
-
-std::optional<WalkGuard::Node> WalkGuard::NodeOf(const std::string& hostPath) {
-    auto place = win32::FollowedInformation(hostPath);
-    if (!place) return std::nullopt;
-    return Node{place->dwVolumeSerialNumber, win32::FileIndexOf(*place)};
-}
 
 std::optional<FileFacts> WalkGuard::EntryFacts(const std::string& hostPath, const HostEntry& entry) {
     if (entry.kind != EntryKind::Link) {
@@ -55,6 +50,12 @@ bool WalkGuard::EnterFolder(const std::string& hostPath) {
     auto place = win32::FollowedInformation(hostPath);
     if (!place || !bounds_->IsRootMount(place->dwVolumeSerialNumber, false)) return false;
     return entered_.insert({place->dwVolumeSerialNumber, win32::FileIndexOf(*place)}).second;
+}
+
+bool WalkGuard::EnterFolder(const std::string& hostPath, const HostEntry& entry) {
+    // A folder the listing knows by its index is no reparse point: it is on the drive's volume.
+    if (bounds_ && entry.folderIndex) return entered_.insert({bounds_->mount_, *entry.folderIndex}).second;
+    return EnterFolder(hostPath);
 }
 
 }  // namespace scx::target
