@@ -14,7 +14,7 @@ verbs=$("$scx" --help | awk '/^verbs:/ { on = 1; next } on && NF { print $1 }')
 [ "$(echo "$verbs" | wc -l)" -ge 16 ] || fail "too few verbs: $verbs"
 for verb in $verbs; do
   help=$("$scx" "$verb" --help) || fail "scx $verb --help"
-  synopsis=$(echo "$help" | head -1)
+  synopsis=${help%%$'\n'*}  # not "| head -1": head leaving early fails the pipe
   [[ "$synopsis" == "usage: scx $verb"* ]] || fail "scx $verb --help: $synopsis"
   section=$(echo "$page" | awk -v verb="$verb" \
     '/^\.S[SH]/ { on = ($0 ~ "^\\.SS \"?" verb "( |\"|$)") } on')

@@ -23,7 +23,7 @@ for text in "SW별 사용현황" "총 3대(PC), SW 7종, 7개" "Acme Office 2019
 done
 
 # The leftmost word starts at the left margin (plus the table's own few points).
-left_edge() { pdftotext -bbox "$1" - | grep -o 'xMin="[0-9.]*"' | tr -dc '0-9.\n' | sort -n | head -1; }
+left_edge() { pdftotext -bbox "$1" - | grep -o 'xMin="[0-9.]*"' | tr -dc '0-9.\n' | sort -n | awk 'NR == 1'; }
 within() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x >= lo && x <= hi) }'; }
 edge=$(left_edge "$work/sw.pdf")
 within "$edge" 54 66 || fail "left edge $edge pt with the default 19 mm (53.9 pt)"
