@@ -41,6 +41,12 @@ int CIdTable::SetCell(int row, std::string_view column, std::string_view value) 
     return set;
 }
 
+int CIdTable::OverwriteCell(int row, int column, std::string_view value) {
+    int set = CTableMulti::OverwriteCell(row, column, value);
+    if (set && IsTrackedColumn(column)) stale_ = true;
+    return set;
+}
+
 void CIdTable::Clear() {
     CTableMulti::Clear();
     idColumn_ = -1;

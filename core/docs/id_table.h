@@ -27,6 +27,7 @@ public:
 
     int DeleteRow(int row) override;
     int SetCell(int row, std::string_view column, std::string_view value) override;
+    int OverwriteCell(int row, int column, std::string_view value) override;
     void Clear() override;
     void SetColumns(std::string_view text, std::string_view separator) override;
     using CTableMulti::AddRow;

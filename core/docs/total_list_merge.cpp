@@ -22,7 +22,7 @@ bool IsResult(const LinkedSections& s) { return s.kind == LinkedSections::Kind::
 
 void CountOneMore(CSoftwareTable& software, int row, int column) {
     long long count = ParseDigits((*software.GetRow(row))[column]);
-    software.SetCell(row, software.Columns()[column], CountText(AddCounts(count, 1)));
+    software.OverwriteCell(row, column, CountText(AddCounts(count, 1)));
 }
 
 // An install record: the PC, the software and the five install values of the program (or of
