@@ -83,6 +83,14 @@ void AppendLowerCase(std::string& out, std::string_view text) {
 int IsSameText(std::string_view a, std::string_view b, bool ignoreCase) {
     if (!ignoreCase) return a == b ? 1 : 0;
     if (a.size() == b.size() && a == b) return 1;
+    // ASCII lowers byte for byte, without a copy; beyond it a letter may lower to another length.
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size()) return 0;
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+        for (size_t i = 0; i < a.size(); ++i)
+            if (lower(a[i]) != lower(b[i])) return 0;
+        return 1;
+    }
     return LowerCase(a) == LowerCase(b) ? 1 : 0;
 }
 
