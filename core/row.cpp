@@ -71,6 +71,15 @@ Row RowBuffer::AddChanged(const Row& row, size_t column, std::string_view value)
     });
 }
 
+bool RowBuffer::Overwrite(const Row& row, size_t column, std::string_view value) {
+    if (!row.inBuffer_ || column >= row.size()) return false;
+    const CellView old = row[column];
+    if (old.size() != value.size()) return false;
+    // The row's bytes are this buffer's own, handed out read-only.
+    std::memmove(const_cast<char*>(old.data()), value.data(), value.size());
+    return true;
+}
+
 bool RowBuffer::AddSplit(std::string_view text, std::string_view separator, size_t expected, Row& row) {
     size_t count = 0, bytes = 0;
     ForEachField(text, separator, [&](std::string_view field) {

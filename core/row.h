@@ -175,6 +175,9 @@ public:
     Row Add(const Row& values);
     // A copy of `row` with value `column` replaced.
     Row AddChanged(const Row& row, size_t column, std::string_view value);
+    // Writes `value` over value `column` of `row`, a row this buffer holds, when both have the same
+    // size (a count that keeps its number of digits); false, writing nothing, otherwise.
+    bool Overwrite(const Row& row, size_t column, std::string_view value);
     // The values of `text` split as SplitFields splits it (an empty value reads as "-"), when
     // there are `expected` of them (any number for SIZE_MAX); false, writing nothing, otherwise.
     bool AddSplit(std::string_view text, std::string_view separator, size_t expected, Row& row);

@@ -50,6 +50,15 @@ int CTableMulti::SetCell(int row, std::string_view column, std::string_view valu
     return 1;
 }
 
+int CTableMulti::OverwriteCell(int row, int column, std::string_view value) {
+    if (row < 0 || row >= GetRowCount() || column < 0) return 0;
+    Row& values = rows_[row];
+    if (static_cast<size_t>(column) >= values.size()) return 0;
+    if (!buffer_.Overwrite(values, static_cast<size_t>(column), value))
+        values = buffer_.AddChanged(values, static_cast<size_t>(column), value);
+    return 1;
+}
+
 void CTableMulti::Clear() {
     rows_.clear();
     buffer_.Clear();

@@ -65,6 +65,10 @@ public:
 
     int DeleteRow(int row) override;
     int SetCell(int row, std::string_view column, std::string_view value) override;
+    // Sets value `column` of the row, in place when the new value has the old one's size: unlike
+    // SetCell, a view of that value handed out before then reads the new one. For counts raised
+    // once per install, which would otherwise leave a dead copy of the row each time. 1 when set.
+    virtual int OverwriteCell(int row, int column, std::string_view value);
     void Clear() override;
     int GetRowCount() const override { return static_cast<int>(rows_.size()); }
     // The row's index, or -1 (nothing added) when the number of values differs from the columns.

@@ -59,12 +59,37 @@ public:
     // The row stored under `key`, or -1.
     template <typename KeyOf>
     int Find(std::string_view key, KeyOf&& keyOf) const {
+        return FindHashed(Hash(key), [&](int row) { return keyOf(row) == key; });
+    }
+
+    // Keys hashed by the caller (with a hash that folds letter case, say): sameKey(row) tells
+    // whether the stored `row` has the key being inserted. With `keepEarlier` a row already stored
+    // under the key stays.
+    template <typename SameKey>
+    void InsertHashed(std::uint32_t hash, int row, SameKey&& sameKey, bool keepEarlier = false) {
+        if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            Slot& slot = slots_[i];
+            if (slot.row < 0) {
+                slot = {hash, row};
+                ++count_;
+                return;
+            }
+            if (slot.hash == hash && sameKey(slot.row)) {
+                if (!keepEarlier) slot.row = row;
+                return;
+            }
+        }
+    }
+
+    // The row whose key hashed to `hash` and passes isKey(row), or -1.
+    template <typename IsKey>
+    int FindHashed(std::uint32_t hash, IsKey&& isKey) const {
         if (slots_.empty()) return -1;
-        const std::uint32_t hash = Hash(key);
         for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
             const Slot& slot = slots_[i];
             if (slot.row < 0) return -1;
-            if (slot.hash == hash && keyOf(slot.row) == key) return slot.row;
+            if (slot.hash == hash && isKey(slot.row)) return slot.row;
         }
     }
 
@@ -80,24 +105,6 @@ private:
         return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
     }
     size_t Mask() const { return slots_.size() - 1; }
-
-    // sameKey(row) tells whether the stored `row` has the key being inserted.
-    template <typename SameKey>
-    void InsertHashed(std::uint32_t hash, int row, SameKey&& sameKey) {
-        if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-        for (size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            Slot& slot = slots_[i];
-            if (slot.row < 0) {
-                slot = {hash, row};
-                ++count_;
-                return;
-            }
-            if (slot.hash == hash && sameKey(slot.row)) {
-                slot.row = row;
-                return;
-            }
-        }
-    }
 
     void Rehash(size_t size) {
         Slots old(size);

@@ -41,6 +41,12 @@ int CIdTable::SetCell(int row, std::string_view column, std::string_view value) 
     return set;
 }
 
+int CIdTable::OverwriteCell(int row, int column, std::string_view value) {
+    int set = CTableMulti::OverwriteCell(row, column, value);
+    if (set && IsTrackedColumn(column)) stale_ = true;
+    return set;
+}
+
 void CIdTable::Clear() {
     CTableMulti::Clear();
     idColumn_ = -1;
@@ -115,21 +121,22 @@ bool CSoftwareTable::IsTrackedColumn(int column) const {
            column == productColumn_;
 }
 
-const std::string& CSoftwareTable::Key(std::string_view gubun, std::string_view company,
-                                       std::string_view product) const {
-    // Values never hold a TAB (it separates them in the file), so the joined key is unambiguous.
-    keyBuffer_.clear();
-    AppendLowerCase(keyBuffer_, gubun);
-    keyBuffer_ += '\t';
-    AppendLowerCase(keyBuffer_, company);
-    keyBuffer_ += '\t';
-    AppendLowerCase(keyBuffer_, product);
-    return keyBuffer_;
+std::uint32_t CSoftwareTable::KeyHash(std::string_view gubun, std::string_view company,
+                                      std::string_view product) {
+    const std::uint64_t hash = HashLowerCase(product, HashLowerCase(company, HashLowerCase(gubun)));
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+bool CSoftwareTable::HasKey(int row, std::string_view gubun, std::string_view company,
+                            std::string_view product) const {
+    const Row& values = *GetRow(row);
+    return IsSameText(values[gubunColumn_], gubun, true) && IsSameText(values[companyColumn_], company, true) &&
+           IsSameText(values[productColumn_], product, true);
 }
 
 void CSoftwareTable::ResetTracking() const {
     CIdTable::ResetTracking();
-    firstRow_.clear();
+    firstRow_ = RowIndex();
 }
 
 void CSoftwareTable::TrackRow(int row) const {
@@ -139,14 +146,16 @@ void CSoftwareTable::TrackRow(int row) const {
     if (std::min({gubunColumn_, companyColumn_, productColumn_}) < 0 || static_cast<size_t>(last) >= values.size())
         return;
     // The earlier row stays: the lookup gives the first match in table order.
-    firstRow_.try_emplace(Key(values[gubunColumn_], values[companyColumn_], values[productColumn_]), row);
+    const CellView gubun = values[gubunColumn_], company = values[companyColumn_], product = values[productColumn_];
+    firstRow_.InsertHashed(KeyHash(gubun, company, product), row,
+                           [&](int stored) { return HasKey(stored, gubun, company, product); }, true);
 }
 
 int CSoftwareTable::FindSoftware(std::string_view gubun, std::string_view company,
                                  std::string_view product) const {
     Sync();
-    auto it = firstRow_.find(Key(gubun, company, product));
-    return it == firstRow_.end() ? -1 : it->second;
+    return firstRow_.FindHashed(KeyHash(gubun, company, product),
+                                [&](int row) { return HasKey(row, gubun, company, product); });
 }
 
 }  // namespace scx

@@ -8,11 +8,10 @@
 // cell, a cleared table, a row count that no longer matches) makes them rebuild on the next
 // question, so they always give exactly what a scan of the rows in table order would give.
 
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
-#include "core/db/text_index.h"
+#include "core/db/row_index.h"
 #include "core/table.h"
 
 namespace scx {
@@ -27,6 +26,7 @@ public:
 
     int DeleteRow(int row) override;
     int SetCell(int row, std::string_view column, std::string_view value) override;
+    int OverwriteCell(int row, int column, std::string_view value) override;
     void Clear() override;
     void SetColumns(std::string_view text, std::string_view separator) override;
     using CTableMulti::AddRow;
@@ -68,14 +68,14 @@ protected:
     bool IsTrackedColumn(int column) const override;
 
 private:
-    // The three values lower-cased and joined by TAB, in `keyBuffer_`.
-    const std::string& Key(std::string_view gubun, std::string_view company, std::string_view product) const;
+    // The three values hashed as their lower case, read where they lie.
+    static std::uint32_t KeyHash(std::string_view gubun, std::string_view company, std::string_view product);
+    bool HasKey(int row, std::string_view gubun, std::string_view company, std::string_view product) const;
 
     int gubunColumn_ = -1;
     int companyColumn_ = -1;
     int productColumn_ = -1;
-    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> firstRow_;
-    mutable std::string keyBuffer_;
+    mutable RowIndex firstRow_;
 };
 
 }  // namespace scx

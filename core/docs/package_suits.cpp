@@ -23,7 +23,7 @@ PackageSuits::PackageSuits(const CFilePackage& list) : list_(list) {
     }
 }
 
-const std::vector<int>* PackageSuits::PackagesNeeding(const std::string& dbId) const {
+const std::vector<int>* PackageSuits::PackagesNeeding(std::string_view dbId) const {
     auto it = byPart_.find(dbId);
     return it == byPart_.end() ? nullptr : &it->second;
 }

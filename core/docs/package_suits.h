@@ -4,10 +4,12 @@
 // the packages one of the PC's programs belongs to, in package-list order.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/db/file_package.h"
+#include "core/db/text_index.h"
 
 namespace scx {
 
@@ -24,12 +26,12 @@ public:
     const CFilePackage& List() const { return list_; }
     const std::vector<Package>& Packages() const { return packages_; }
     // Positions in Packages() of the packages that need a part of this DB_ID, ascending.
-    const std::vector<int>* PackagesNeeding(const std::string& dbId) const;
+    const std::vector<int>* PackagesNeeding(std::string_view dbId) const;
 
 private:
     const CFilePackage& list_;
     std::vector<Package> packages_;
-    std::unordered_map<std::string, std::vector<int>> byPart_;
+    std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> byPart_;
 };
 
 }  // namespace scx

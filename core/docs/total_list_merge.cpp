@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/docs/record_fields.h"
 #include "core/docs/table_order.h"
@@ -22,7 +24,7 @@ bool IsResult(const LinkedSections& s) { return s.kind == LinkedSections::Kind::
 
 void CountOneMore(CSoftwareTable& software, int row, int column) {
     long long count = ParseDigits((*software.GetRow(row))[column]);
-    software.SetCell(row, software.Columns()[column], CountText(AddCounts(count, 1)));
+    software.OverwriteCell(row, column, CountText(AddCounts(count, 1)));
 }
 
 // An install record: the PC, the software and the five install values of the program (or of
@@ -45,18 +47,27 @@ struct Fold {
     std::vector<std::string> parts;    // their DB_IDs, ascending
 };
 
-// The component rows of `iptSoftware` that take part in the package: each required part is taken
-// by the first row with that DB_ID.
-Fold MatchParts(const PackageSuits::Package& package, const CTableMulti& iptSoftware) {
+// The PC's component rows whose DB_ID a package needs, by DB_ID in table order, and those a fold
+// of this pass has taken (they leave the table when the pass is over, so that row numbers hold
+// until then).
+struct PartRows {
+    std::unordered_map<std::string_view, std::vector<int>> byDbId;
+    std::vector<bool> taken;
+};
+
+// The component rows that take part in the package: each required part is taken by the first row
+// with that DB_ID not taken yet.
+Fold MatchParts(const PackageSuits::Package& package, const PartRows& partRows) {
     Fold fold;
-    std::vector<std::string> remaining = package.parts;
-    for (int o = 0; o < iptSoftware.GetRowCount() && !remaining.empty(); ++o) {
-        const std::string_view dbId = (*iptSoftware.GetRow(o))[kIptDbId];  // read in place
-        auto part = std::find(remaining.begin(), remaining.end(), dbId);
-        if (part == remaining.end()) continue;
-        fold.rows.push_back(o);
-        fold.parts.emplace_back(dbId);
-        remaining.erase(part);
+    for (const std::string& part : package.parts) {
+        auto rows = partRows.byDbId.find(part);
+        if (rows == partRows.byDbId.end()) continue;
+        for (int o : rows->second) {
+            if (partRows.taken[o] || std::find(fold.rows.begin(), fold.rows.end(), o) != fold.rows.end()) continue;
+            fold.rows.push_back(o);
+            fold.parts.push_back(part);
+            break;
+        }
     }
     std::vector<std::uint64_t> rows(fold.rows.begin(), fold.rows.end());
     SortIntegers(rows, false);
@@ -146,9 +157,15 @@ int FoldPackageParts(LinkedSections& s, CTableMulti& iptSoftware, long long user
     // Only packages needing one of the PC's programs can fold; folding only removes rows, so the
     // candidates found now are all there are in this pass.
     std::vector<int> candidates;
-    for (int o = 0; o < iptSoftware.GetRowCount(); ++o)
-        if (const auto* needing = packages->PackagesNeeding((*iptSoftware.GetRow(o))[kIptDbId]))
+    PartRows partRows;
+    partRows.taken.resize(static_cast<size_t>(iptSoftware.GetRowCount()));
+    for (int o = 0; o < iptSoftware.GetRowCount(); ++o) {
+        const std::string_view dbId = (*iptSoftware.GetRow(o))[kIptDbId];  // lives as long as the table
+        if (const auto* needing = packages->PackagesNeeding(dbId)) {
             candidates.insert(candidates.end(), needing->begin(), needing->end());
+            partRows.byDbId[dbId].push_back(o);
+        }
+    }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
@@ -156,7 +173,7 @@ int FoldPackageParts(LinkedSections& s, CTableMulti& iptSoftware, long long user
     int count = 0;
     for (int position : candidates) {
         const PackageSuits::Package& package = packages->Packages()[position];
-        Fold fold = MatchParts(package, iptSoftware);
+        Fold fold = MatchParts(package, partRows);
         // Without a component there is nothing to replace (and repeating would never end).
         if (fold.rows.empty()) continue;
         int b = FindEdition(package, list.Subs(), fold);
@@ -179,9 +196,11 @@ int FoldPackageParts(LinkedSections& s, CTableMulti& iptSoftware, long long user
             if (s.software.AddRow(row) < 0) continue;
             AddHistory(s.history, user, CountText(n), installs, kJoinedColumns);
         }
-        for (int o : fold.rows) iptSoftware.DeleteRow(o);
+        for (int o : fold.rows) partRows.taken[o] = true;
         ++count;
     }
+    for (int o = iptSoftware.GetRowCount() - 1; o >= 0; --o)
+        if (partRows.taken[o]) iptSoftware.DeleteRow(o);
     return count;
 }
 

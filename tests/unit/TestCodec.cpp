@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "base/utf8.h"
 #include "core/codec.h"
 #include "platform/codepage.h"
 #include "platform/codepage_backend.h"
@@ -110,6 +111,51 @@ TEST(Codec, TableDecodeIsTheBackendsOnEveryInput) {
         if (bytes.find(takenLate) != std::string::npos) continue;
         ASSERT_EQ(platform::Utf8FromCp949(bytes), backend(bytes));
         ASSERT_EQ(written(bytes), backend(bytes));
+    }
+}
+
+// The table encoder against the backend it was taken from: every code point of the BMP (those the
+// code page lacks included) alone, in context and all run together; the forms the table leaves to
+// the backend (malformed, overlong, surrogates, beyond the BMP) among table characters; then random
+// runs of mixed bytes.
+TEST(Codec, TableEncodeIsTheBackendsOnEveryInput) {
+    auto backend = [](std::string_view utf8) { return platform::Cp949FromNonAsciiUtf8(utf8); };
+    auto encoded = [](std::string_view utf8) {
+        std::string out = "x";  // appending keeps what was there
+        platform::AppendCp949FromUtf8(out, utf8);
+        EXPECT_EQ(out[0], 'x');
+        return out.substr(1);
+    };
+    const std::string han = "\xED\x95\x9C";
+    std::string all;
+    for (char32_t cp = 0; cp <= 0xFFFF; ++cp) {
+        std::string one;
+        AppendUtf8(one, cp);  // a surrogate as its three bytes, which are not UTF-8
+        if (cp >= 0x80) {
+            ASSERT_EQ(encoded(one), backend(one)) << static_cast<unsigned>(cp);
+        }
+        const std::string inText = "a" + one + han + "b";
+        ASSERT_EQ(encoded(inText), backend(inText)) << static_cast<unsigned>(cp);
+        if (cp < 0xD800 || cp > 0xDFFF) all += one;
+    }
+    EXPECT_EQ(encoded(all), backend(all));
+    EXPECT_EQ(platform::Cp949FromUtf8(all), backend(all));
+
+    for (std::string_view odd : {"\xC3", "\xC3(", "\xE0\x80\x80", "\xC0\x80", "\xC1\xBF", "\xED\xA0\x80",
+                                 "\xF0\x9F\x98\x80", "\xF4\x90\x80\x80", "\x80", "\xBF\xBF", "\xEF\xBF", "\xFE\xFF"}) {
+        const std::string inText = han + std::string(odd) + "z" + han;
+        EXPECT_EQ(encoded(inText), backend(inText)) << inText;
+        EXPECT_EQ(encoded(odd), backend(odd)) << odd;
+    }
+
+    std::mt19937 random(949);
+    const std::string pieces[] = {"a", "\n", std::string(1, '\0'), han, "\xC3\xA9", "\xE2\x82\xAC", "\xEF\xBF\xBF",
+                                  "\xE3\x81\x82", "\xC3", "\xA0", "\xF0\x9F\x98\x80"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int n = 1 + random() % 12; n > 0; --n) text += pieces[random() % std::size(pieces)];
+        if (platform::AsciiPrefix(text) == text.size()) text += han;  // the backend's part
+        ASSERT_EQ(encoded(text), backend(text)) << text;
     }
 }
 

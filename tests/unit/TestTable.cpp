@@ -106,6 +106,26 @@ TEST(TableMulti, ValuesReadInPlaceOutliveChanges) {
     EXPECT_EQ(row[1].substr(0, 3), "cha");
 }
 
+// A count that keeps its number of digits is written where it stands; one that grows takes a new
+// copy of the row, so the values of the old one read as before.
+TEST(TableMulti, OverwriteCellChangesInPlaceOnlyWhatKeepsItsSize) {
+    CTableMulti t("#T");
+    t.SetColumns("ID\tCNT", "\t");
+    ASSERT_EQ(t.AddRow({"1", "8"}), 0);
+    const size_t before = t.GetRow(0)->JoinedBytes();
+    CellView count = (*t.GetRow(0))[1];
+    ASSERT_EQ(t.OverwriteCell(0, 1, "9"), 1);
+    EXPECT_EQ(count, "9");
+    ASSERT_EQ(t.OverwriteCell(0, 1, "10"), 1);
+    EXPECT_EQ(count, "9");
+    EXPECT_EQ(t.GetRowText(0), "1\t10");
+    EXPECT_EQ(t.GetRow(0)->JoinedBytes(), before + 1);
+    EXPECT_STREQ((*t.GetRow(0))[1].c_str(), "10");
+    EXPECT_EQ(t.OverwriteCell(1, 1, "1"), 0);
+    EXPECT_EQ(t.OverwriteCell(0, 2, "1"), 0);
+    EXPECT_EQ(t.OverwriteCell(0, -1, "1"), 0);
+}
+
 // A rebuild puts rows in the given order and keeps their values; reorders and removals use it.
 TEST(TableMulti, RebuildKeepsTheRowsInTheGivenOrder) {
     CTableMulti t("#T");

@@ -48,6 +48,34 @@ TEST(TextUtil, IsSameTextAndLowerCase) {
     EXPECT_EQ(LowerCase("Acme \xC3\x89" "DIT"), "acme \xC3\xA9" "dit");
 }
 
+// Texts that compare equal without regard to case hash alike, whether they are ASCII or not (a
+// capital beyond ASCII may lower to ASCII), across the eight-byte steps of the hash; the bytes
+// around A..Z ('@', '[', '`', '{') and past ASCII keep their own hashes.
+TEST(TextUtil, HashLowerCaseAgreesWithIsSameText) {
+    const std::pair<std::string, std::string> same[] = {
+        {"", ""},
+        {"ACME", "acme"},
+        {"Microsoft Office Professional Plus", "MICROSOFT office PROFESSIONAL plus"},
+        {"\xC4\xB0stanbul", "istanbul"},  // U+0130 lowers to plain i
+        {"\xEC\x98\xA4\xED\x94\xBC\xEC\x8A\xA4 \xCE\x91" "BC", "\xEC\x98\xA4\xED\x94\xBC\xEC\x8A\xA4 \xCE\xB1" "bc"},
+        {"\xFF\xFE broken", "\xFF\xFE BROKEN"},
+    };
+    for (const auto& [a, b] : same) {
+        ASSERT_EQ(IsSameText(a, b, true), 1) << a;
+        EXPECT_EQ(HashLowerCase(a), HashLowerCase(b)) << a;
+        EXPECT_EQ(HashLowerCase(b, 7), HashLowerCase(a, 7)) << a;
+    }
+    const std::pair<std::string, std::string> different[] = {
+        {"@[`{", "`{@["}, {"a@", "a`"}, {"Z[", "z{"}, {"\xC3\x81", "\xC3\xA2"}, {"ab", std::string("ab\0", 3)}, {"abcdefgh", "abcdefghi"},
+    };
+    for (const auto& [a, b] : different) {
+        ASSERT_EQ(IsSameText(a, b, true), 0) << a;
+        EXPECT_NE(HashLowerCase(a), HashLowerCase(b)) << a;
+    }
+    // Chained texts keep their borders.
+    EXPECT_NE(HashLowerCase("b", HashLowerCase("a")), HashLowerCase("", HashLowerCase("ab")));
+}
+
 TEST(TextUtil, NumbersAndFormatting) {
     struct Case {
         std::string text;

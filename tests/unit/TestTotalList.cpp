@@ -76,6 +76,8 @@ TEST(TotalList, NextIdIsOneMoreThanTheLargestId) {
     EXPECT_EQ(NextId(ids), 5);
     ids.SetCell(0, "ID", "41");
     EXPECT_EQ(NextId(ids), 42);
+    ids.OverwriteCell(0, 0, "43");
+    EXPECT_EQ(NextId(ids), 44);
 }
 
 // The index must answer exactly what a scan of the rows in order answers, through every kind of
@@ -101,7 +103,7 @@ TEST(TotalList, SoftwareLookupAgreesWithAScanThroughEveryChange) {
     };
     for (int step = 0; step < 2000; ++step) {
         std::string g = std::to_string(next(3)), c = companies[next(5)], p = products[next(5)];
-        switch (next(6)) {
+        switch (next(8)) {
             case 0:
             case 1:
                 table.AddRowText(std::to_string(step) + "\t" + g + "\t0\t" + c + "\t" + p + "\t0\t1\t-\t0\t-\t-\t-", "\t");
@@ -115,6 +117,9 @@ TEST(TotalList, SoftwareLookupAgreesWithAScanThroughEveryChange) {
                 ReorderRows(table, order);
                 break;
             }
+            // In place where the sizes agree ("Word" over "word"), a new copy otherwise.
+            case 6: table.OverwriteCell(static_cast<int>(next(table.GetRowCount() + 1)), 4, p); break;
+            case 7: table.OverwriteCell(static_cast<int>(next(table.GetRowCount() + 1)), 3, c); break;
         }
         ASSERT_EQ(table.FindSoftware(g, c, p), scan(g, c, p)) << "step " << step;
     }
