@@ -56,27 +56,8 @@ std::string EscapeHtml(std::string_view value) {
     return out;
 }
 
-void PageEncoder::Append(std::string& bytes, std::string_view page) {
-    auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    for (size_t pos = 0; pos < page.size();) {
-        size_t end = pos + platform::AsciiPrefix(page.substr(pos));
-        bytes.append(page, pos, end - pos);
-        pos = end;
-        while (end < page.size() && !isAscii(page[end])) ++end;
-        if (end == pos) continue;
-        std::string_view run = page.substr(pos, end - pos);
-        auto found = converted_.find(run);
-        if (found == converted_.end()) found = converted_.emplace(run, platform::Cp949FromUtf8(run)).first;
-        bytes += found->second;
-        pos = end;
-    }
-}
-
 std::string PageBytes(std::string_view page) {
-    std::string bytes;
-    bytes.reserve(page.size());
-    PageEncoder().Append(bytes, page);
-    return bytes;
+    return platform::Cp949FromUtf8(page);
 }
 
 PageOut::PageOut(Encoding encoding, std::function<void(std::string_view)> sink)
@@ -88,7 +69,7 @@ void PageOut::Add(std::string_view utf8) {
     if (encoding_ == Encoding::kUtf8)
         text_.append(utf8);
     else
-        encoder_.Append(text_, utf8);
+        platform::AppendCp949FromUtf8(text_, utf8);
 }
 
 void PageOut::AddEscaped(std::string_view value) {
@@ -106,7 +87,7 @@ void PageOut::AddEscaped(std::string_view value) {
         }
         size_t run = 1;
         while (run < value.size() && static_cast<unsigned char>(value[run]) >= 0x80) ++run;
-        encoder_.Append(text_, value.substr(0, run));
+        platform::AppendCp949FromUtf8(text_, value.substr(0, run));
         value.remove_prefix(run);
     }
 }
@@ -114,7 +95,7 @@ void PageOut::AddEscaped(std::string_view value) {
 std::string PageOut::Encoded(std::string_view utf8) {
     if (encoding_ == Encoding::kUtf8) return std::string(utf8);
     std::string text;
-    encoder_.Append(text, utf8);
+    platform::AppendCp949FromUtf8(text, utf8);
     return text;
 }
 

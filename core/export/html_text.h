@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace scx {
 
@@ -14,22 +13,6 @@ namespace scx {
 // Appends `value` with "&", "<" and ">" written as "&amp;", "&lt;" and "&gt;".
 void AppendEscaped(std::string& out, std::string_view value);
 std::string EscapeHtml(std::string_view value);
-
-// Converts page text to code page 949 piece by piece. Pages are mostly ASCII markup around a
-// small vocabulary of Hangul words (captions, type names, names repeated on every row): ASCII is
-// copied as it is, each run of other characters is converted once and then taken from a cache.
-// Characters the code page lacks become "?". A piece must not end inside a character.
-class PageEncoder {
-public:
-    void Append(std::string& bytes, std::string_view utf8);
-
-private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> converted_;
-};
 
 // The code page 949 bytes of a whole page.
 std::string PageBytes(std::string_view page);
@@ -68,7 +51,6 @@ private:
     Encoding encoding_;
     std::function<void(std::string_view)> sink_;
     std::string text_;
-    PageEncoder encoder_;
 };
 
 }  // namespace scx
