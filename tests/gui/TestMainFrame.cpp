@@ -212,6 +212,14 @@ private slots:
                  scx::SelectListItem(Column(pane, 0).indexOf("a.ipt"), pane, true);
                  frame.IptFileView().Command(26801)->trigger();
              }},
+            {"Enter in the pane", [&] {
+                 pane.clearSelection();
+                 scx::SelectListItem(Column(pane, 0).indexOf("a.ipt"), pane, true);
+                 frame.activateWindow();
+                 (void)QTest::qWaitForWindowActive(&frame);
+                 pane.setFocus();
+                 QTest::keyClick(&pane, Qt::Key_Return);
+             }},
             {"File-Open", [&] { frame.Command(scx::hub::ID_FILE_OPEN)->trigger(); }},
             {"a drop", [&] {
                  QMimeData data;

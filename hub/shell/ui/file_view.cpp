@@ -30,6 +30,8 @@ CFileView::CFileView(FilePaneKind kind, CMainFrame& frame, QWidget* parent)
     refresh_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh_, &QAction::triggered, this, &CFileView::OnRefresh);
     open_ = new QAction("열기", this);
+    open_->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+    open_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(open_, &QAction::triggered, this, &CFileView::OnOpen);
     delete_ = new QAction("삭제", this);
     delete_->setShortcut(QKeySequence::Delete);
@@ -41,6 +43,7 @@ CFileView::CFileView(FilePaneKind kind, CMainFrame& frame, QWidget* parent)
     });
     addAction(refresh_);  // F5 while the pane has the focus
     addAction(delete_);   // Delete likewise
+    addAction(open_);     // Enter opens the selected files, as a double click does
     auto* selectAll = new QAction(this);
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
