@@ -5,7 +5,7 @@
 
 namespace scx {
 
-bool XlsxBytes(const SheetExport&, std::string&, std::string* error) {
+bool XlsxBytes(const SheetExport&, std::string&, std::string* error, std::time_t) {
     if (error) *error = "this build writes no .xlsx workbooks (it has no libxlsxwriter): export the .xls page";
     return false;
 }

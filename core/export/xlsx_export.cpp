@@ -302,7 +302,7 @@ int SheetTextWidth(std::string_view utf8) {
     return width;
 }
 
-bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error) {
+bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error, std::time_t created) {
     size_t rows = 1;
     for (const SheetBlock& block : sheet.blocks) rows += 2 + 1 + block.rows.size();
     rows += sheet.footer.size();
@@ -323,7 +323,11 @@ bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error)
         if (error) *error = "the workbook could not be made";
         return false;
     }
-    bool ok = SheetWriter(book, sheet).Write(error);
+    lxw_doc_properties properties{};
+    properties.created = created;
+    bool ok = workbook_set_properties(book, &properties) == LXW_NO_ERROR;
+    if (!ok && error) *error = "the workbook's properties could not be set";
+    ok = ok && SheetWriter(book, sheet).Write(error);
     lxw_error closed = workbook_close(book);  // also frees the workbook
     if (ok && closed != LXW_NO_ERROR) {
         if (error) *error = lxw_strerror(closed);

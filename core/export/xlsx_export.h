@@ -49,9 +49,12 @@ struct SheetExport {
 // per other character.
 int SheetTextWidth(std::string_view utf8);
 
-// The workbook's bytes, made in a temporary folder that is removed again. False with the reason
-// in `error` (when given): a sheet past the row limit, a temporary folder that cannot be written.
-bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error = nullptr);
+// The workbook's bytes, made in a temporary folder that is removed again; `created` is the
+// creation time the workbook records (an export's moment, also in its name), so the same sheet
+// at the same moment gives the same bytes. False with the reason in `error` (when given): a sheet
+// past the row limit, a temporary folder that cannot be written.
+bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error = nullptr,
+               std::time_t created = std::time(nullptr));
 
 // The workbook as a new file in `folder`, named and written as WriteSpreadsheetExport writes the
 // .xls frame (never replacing a file, nothing left behind by a failed write) but ending in ".xlsx".

@@ -7,7 +7,7 @@ namespace scx {
 
 std::string WriteXlsxExport(const std::string& folder, const SheetExport& sheet, std::time_t now, std::string* error) {
     std::string bytes;
-    if (!XlsxBytes(sheet, bytes, error)) return {};
+    if (!XlsxBytes(sheet, bytes, error, now)) return {};
     return WriteNewExportFile(folder, sheet.title, ExportExtension(ExportFormat::kXlsx), bytes, now, error);
 }
 

@@ -52,7 +52,7 @@ TEST(TestXlsxExport, WritesNewFilesOnly) {
     std::string bytes;
     ASSERT_TRUE(XlsxBytes(Sheet(), bytes));
     EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
-    EXPECT_EQ(std::filesystem::file_size(first), std::filesystem::file_size(second));
+    EXPECT_EQ(test::ReadBytes(first), test::ReadBytes(second)) << "the same sheet at the same moment";
 
     std::string error;
     EXPECT_EQ(SaveXlsxExport(home.File("missing"), Sheet(), prompter, now, &error), "");
