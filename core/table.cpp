@@ -18,9 +18,14 @@ std::string CTable::GetCell(int row, std::string_view column) const {
     int col = FindColumn(column);
     if (col < 0) return std::string(kCellBadColumn);
     const Row* values = GetRow(row);
+    return std::string(values ? CellAt(*values, col) : kCellNoRow);
+}
+
+std::string_view CellAt(const Row& row, int column) {
+    if (column < 0) return kCellBadColumn;
     // The column list may have changed since the row was added: guard the index too.
-    if (!values || static_cast<size_t>(col) >= values->size()) return std::string(kCellNoRow);
-    return (*values)[col];
+    if (static_cast<size_t>(column) >= row.size()) return kCellNoRow;
+    return row[column];
 }
 
 std::string CTable::GetRowText(int row) const {

@@ -57,6 +57,10 @@ protected:
 inline constexpr std::string_view kCellBadColumn = "ERROR : Out Of Bounds Index";
 inline constexpr std::string_view kCellNoRow = "ERROR : NULL";
 
+// Value `column` (an index from FindColumn) of a row read in place, with the texts GetCell gives
+// for an unknown column and for a row without that value.
+std::string_view CellAt(const Row& row, int column);
+
 // A section of any number of rows; every row has as many values as the table had columns when
 // the row was added.
 class CTableMulti : public CTable {

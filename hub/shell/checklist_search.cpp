@@ -43,13 +43,6 @@ struct Terms {
     mutable std::string lowered_ = {};
 };
 
-// A cell read in place, with the texts GetCell gives for a missing column.
-std::string_view CellAt(const Row& row, int column) {
-    if (column < 0) return kCellBadColumn;
-    if (static_cast<size_t>(column) >= row.size()) return kCellNoRow;
-    return row[column];
-}
-
 std::string Numbered(int index, int rowCount) { return ZeroPad(RowNumberWidth(rowCount), index); }
 
 void SearchCheckList(const CFileCheckList& db, bool windowsOnly, const Terms& terms, std::vector<ChecklistHit>& hits) {
