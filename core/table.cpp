@@ -1,8 +1,33 @@
 #include "core/table.h"
 
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 
 namespace scx {
+namespace {
+
+// Values added to a table pass the record gate; a row holding a control character is copied
+// with each one made a space (rows that are already safe, nearly all, are not copied).
+bool RowIsSafe(const Row& values) {
+    for (CellView value : values)
+        if (!IsSafeCell(value)) return false;
+    return true;
+}
+
+// `value`, or its safe copy kept in `room`.
+std::string_view SafeView(std::string_view value, std::string& room) {
+    if (IsSafeCell(value)) return value;
+    room = SafeCell(value);
+    return room;
+}
+
+RowValues SafeValues(const Row& values) {
+    RowValues safe = values.Values();
+    for (std::string& value : safe) MakeSafeCell(value);
+    return safe;
+}
+
+}  // namespace
 
 int CTable::FindColumn(std::string_view column) const {
     for (size_t i = 0; i < columns_.size(); ++i)
@@ -51,7 +76,8 @@ int CTableMulti::SetCell(int row, std::string_view column, std::string_view valu
     Row& values = rows_[row];
     if (static_cast<size_t>(col) >= values.size()) return 0;
     // The changed row is written anew: what was handed out of the old one stays as it was.
-    values = buffer_.AddChanged(values, static_cast<size_t>(col), value);
+    std::string room;
+    values = buffer_.AddChanged(values, static_cast<size_t>(col), SafeView(value, room));
     return 1;
 }
 
@@ -59,6 +85,8 @@ int CTableMulti::OverwriteCell(int row, int column, std::string_view value) {
     if (row < 0 || row >= GetRowCount() || column < 0) return 0;
     Row& values = rows_[row];
     if (static_cast<size_t>(column) >= values.size()) return 0;
+    std::string room;
+    value = SafeView(value, room);
     if (!buffer_.Overwrite(values, static_cast<size_t>(column), value))
         values = buffer_.AddChanged(values, static_cast<size_t>(column), value);
     return 1;
@@ -72,7 +100,12 @@ void CTableMulti::Clear() {
 
 int CTableMulti::AddRow(const Row& values) {
     if (values.size() != columns_.size()) return -1;
-    rows_.push_back(buffer_.Add(values));
+    if (RowIsSafe(values)) {
+        rows_.push_back(buffer_.Add(values));
+    } else {
+        const RowValues safe = SafeValues(values);
+        rows_.push_back(buffer_.Add(Row(safe)));
+    }
     return GetRowCount() - 1;
 }
 
@@ -114,7 +147,7 @@ void CTableSingle::Clear() {
 
 int CTableSingle::AddRow(const Row& values) {
     // `values` may view this table's own row: copy before replacing.
-    RowValues copy = values.Values();
+    RowValues copy = SafeValues(values);
     values_ = std::move(copy);
     FitToColumns();
     return 0;

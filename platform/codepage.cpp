@@ -242,6 +242,20 @@ void AppendCp949FromUtf8(std::string& out, std::string_view utf8) {
         out += Cp949FromNonAsciiUtf8(utf8);
 }
 
+std::string CharactersOutsideCp949(std::string_view utf8) {
+    std::string outside;
+    if (IsAscii(utf8)) return outside;
+    ForEachCodePoint(utf8, [&](char32_t cp, std::string_view raw) {
+        if (cp < 0x80) return;
+        // The code page has no "?" of its own beyond ASCII: a character it lacks encodes as one.
+        const bool lacks = cp == kReplacementChar || Cp949FromUtf8(raw) == "?";
+        std::string character;
+        AppendUtf8(character, cp);
+        if (lacks && outside.find(character) == std::string::npos) outside += character;
+    });
+    return outside;
+}
+
 std::string Utf8FromCp949(std::string_view bytes) {
     std::string out;
     AppendUtf8FromCp949(out, bytes);

@@ -17,6 +17,11 @@ std::string Cp949FromUtf8(std::string_view utf8);
 // The same, appended to `out` (plain ASCII without a copy in between).
 void AppendCp949FromUtf8(std::string& out, std::string_view utf8);
 
+// The characters of `utf8` that code page 949 cannot hold, each once in the order they first
+// appear (a malformed byte as U+FFFD); empty when it holds them all. Checked where a value is
+// typed, so that no value turns into "?" without a word.
+std::string CharactersOutsideCp949(std::string_view utf8);
+
 // Code page 949 to UTF-8, up to the first zero byte. A byte sequence that is not valid code page
 // 949 becomes U+FFFD.
 std::string Utf8FromCp949(std::string_view bytes);

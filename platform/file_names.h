@@ -4,8 +4,13 @@
 // C library's rename neither replaces a file nor takes UTF-8 names).
 
 #include <string>
+#include <string_view>
 
 namespace scx::platform {
+
+// True when `name` (one file name, no folder) is short enough for the file system: 255 bytes of
+// UTF-8 here, 255 UTF-16 code units on Windows.
+bool FileNameFits(std::string_view name);
 
 // `newName` as a second name of `existing`; false where the file system has no hard links.
 bool LinkFile(const std::string& existing, const std::string& newName);

@@ -6,6 +6,7 @@
 
 #include "agent/scan/scan_rows.h"
 #include "core/docs/record_fields.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 
 namespace scx::scan {
@@ -18,11 +19,10 @@ struct PartValues {
 
 std::string PackageRowText(const CTable& p, int row, const std::string& product, const std::string& price,
                            const PartValues& parts) {
-    std::string company = p.GetCell(row, "COMPANY");
-    return Format("0\t%s\t%s\t%s\t-\t-\t-\t%s\t%s\t%s\t%s\t%s\t%s\t0\t%s\t%s\t%s\t-\t%s", p.GetCell(row, "DB_ID").c_str(),
-                  company.c_str(), product.c_str(), company.c_str(), product.c_str(), price.c_str(), parts.path.c_str(),
-                  parts.created.c_str(), parts.serial.c_str(), p.GetCell(row, "GRP_ID").c_str(),
-                  p.GetCell(row, "GRP_NAME").c_str(), p.GetCell(row, "GRP_SEQ").c_str(), parts.installed.c_str());
+    const std::string company = p.GetCell(row, "COMPANY");
+    return JoinCells({"0", p.GetCell(row, "DB_ID"), company, product, "-", "-", "-", company, product, price,
+                      parts.path, parts.created, parts.serial, "0", p.GetCell(row, "GRP_ID"),
+                      p.GetCell(row, "GRP_NAME"), p.GetCell(row, "GRP_SEQ"), "-", parts.installed});
 }
 
 // A serial number is an audit's evidence: the package keeps the first one its parts were found
@@ -108,7 +108,7 @@ int FoldResultPackages(const CFilePackage* packages, CTable& s, EditionChooser& 
                                                 values));
         }
         if (candidates.empty()) candidates.push_back(PackageRowText(p, i, product, "0", values));
-        if (candidates.size() < 3) candidates.push_back(JoinWithTabs(templateRow));
+        if (candidates.size() < 3) candidates.push_back(JoinCellList(templateRow));
 
         auto chosen = chooser.Choose(candidates);
         if (!chosen || chosen->empty()) continue;

@@ -3,6 +3,7 @@
 
 #include "agent/scan/scan_internal.h"
 #include "agent/scan/serial_number.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 #include "core/version/file_version.h"
 #include "platform/target/file_facts.h"
@@ -63,7 +64,8 @@ void ScanEngine::RunAppPathStage() {
                     major = MajorVersion(version.GetString("ProductVersion")),
                     original = version.GetString("OriginalFilename");
         if (company == kMissing && product == kMissing && major == kMissing && original == kMissing) continue;
-        std::string versionKey = company + "\t" + product + "\t" + major + "\t" + original;
+        // A version text may hold a TAB of its own: the key's four values pass the gate.
+        const std::string versionKey = JoinCells({company, product, major, original});
         if (db_->filter && db_->filter->FindByKey(versionKey) >= 0) continue;
         if (settings_.isExist && IsDuplicateKey(versionKey)) continue;
 

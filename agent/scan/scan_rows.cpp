@@ -1,7 +1,9 @@
 #include "agent/scan/scan_rows.h"
 
+#include <initializer_list>
 #include <vector>
 
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 #include "base/utf8.h"
 #include "platform/codepage.h"
@@ -9,7 +11,9 @@
 namespace scx::scan {
 namespace {
 
-std::string Join(const std::vector<std::string_view>& values) { return JoinWithTabs(values); }
+// Every value passes the record gate: a serial number, a folder or a file name read from the PC
+// may hold a TAB or a line break.
+std::string Join(std::initializer_list<std::string_view> values) { return JoinCells(values); }
 
 }  // namespace
 

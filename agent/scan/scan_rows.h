@@ -11,19 +11,6 @@ namespace scx::scan {
 inline constexpr std::string_view kConditionalEtc = "기업유료/개인무료";
 inline constexpr std::string_view kFontEtc = "폰트";
 
-// Values joined by TAB: the text form of a row.
-template <typename Values>
-std::string JoinWithTabs(const Values& values) {
-    std::string out;
-    bool first = true;
-    for (const auto& value : values) {
-        if (!first) out += '\t';
-        out += value;
-        first = false;
-    }
-    return out;
-}
-
 // The text as code page 949 bytes read back as UTF-8, malformed bytes becoming U+FFFD. ASCII text
 // comes back unchanged; the checklist keeps company names in ASCII for this reason.
 std::string RedecodeText(std::string_view text);

@@ -2,15 +2,15 @@
 
 #include "agent/identify/pc_identity.h"
 #include "core/db/checklist_database.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 
 namespace scx::scan {
 
 void PrepareResult(CFileIPT& result, const UserInfo& info, std::string_view hardwareAddress) {
     result.Header().AddRowText("0\t" + NowStamp(true) + "\t-", "\t");
-    result.UserInfo().AddRowText(Format("%s\t%s\t%s\t%s\t%s\t%d\t%s", info.groupName.c_str(), info.pcName.c_str(),
-                                        info.userName.c_str(), "-", "-", info.pcKind,
-                                        PcIpText(info.ipAddress, hardwareAddress).c_str()),
+    result.UserInfo().AddRowText(JoinCells({info.groupName, info.pcName, info.userName, "-", "-",
+                                            std::to_string(info.pcKind), PcIpText(info.ipAddress, hardwareAddress)}),
                                  "\t");
 }
 

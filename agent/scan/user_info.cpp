@@ -1,6 +1,11 @@
 #include "agent/scan/user_info.h"
 
+#include <iterator>
+#include <utility>
+
 #include "core/folders.h"
+#include "core/safe_cell.h"
+#include "platform/file_names.h"
 #include "platform/folders.h"
 #include "platform/registry/reg_value.h"
 #include "platform/registry/user_registry.h"
@@ -23,6 +28,36 @@ std::string IptFolder() {
     return folder;
 }
 
+std::string ResultFileName(std::string_view group, std::string_view user, std::string_view suffix) {
+    return std::string(group) + "_" + std::string(user) + "_" + std::string(suffix) + ".ipt";
+}
+
+// The check of what makes the file name (`named`: the system names the file), or Accepted.
+UserInfoCheck CheckNameParts(const UserInfo& info, Prompter& prompter, bool named) {
+    const std::pair<const std::string*, UserInfoCheck> parts[] = {
+        {&info.groupName, UserInfoCheck::GroupName},
+        {&info.userName, UserInfoCheck::UserName},
+        {&info.suffix, UserInfoCheck::Suffix},
+    };
+    const std::string_view labels[] = {"회사(부서)명", "사용자명", "결과파일명"};
+    for (size_t k = 0; k < std::size(parts); ++k) {
+        const std::string refusal = CodePageRefusal(labels[k], *parts[k].first);
+        if (refusal.empty()) continue;
+        prompter.ShowMessage(refusal);
+        return parts[k].second;
+    }
+    if (!named) return UserInfoCheck::Accepted;
+    if (info.suffix.find_first_of(kSuffixFilterChars) != std::string::npos) {
+        prompter.ShowMessage(kSuffixFilterMessage);
+        return UserInfoCheck::Suffix;
+    }
+    if (!platform::FileNameFits(ResultFileName(info.groupName, info.userName, info.suffix))) {
+        prompter.ShowMessage(kNameTooLongMessage);
+        return UserInfoCheck::Suffix;
+    }
+    return UserInfoCheck::Accepted;
+}
+
 }  // namespace
 
 std::string FilterName(std::string_view text, bool* removed) {
@@ -39,11 +74,15 @@ std::string FilterName(std::string_view text, bool* removed) {
 }
 
 std::string ResultFilePath(std::string_view group, std::string_view user, std::string_view suffix) {
-    return IptFolder() + "/" + std::string(group) + "_" + std::string(user) + "_" + std::string(suffix) + ".ipt";
+    return IptFolder() + "/" + ResultFileName(group, user, suffix);
 }
 
 UserInfoCheck CheckUserInfo(UserInfo& info, Prompter& prompter, std::string_view resultPath) {
-    for (auto* text : {&info.pcName, &info.groupName, &info.userName, &info.suffix}) Trim(*text);
+    // A TAB or line break pasted into a name would break the #USERINFO row and the file name.
+    for (auto* text : {&info.pcName, &info.groupName, &info.userName, &info.suffix}) {
+        MakeSafeCell(*text);
+        Trim(*text);
+    }
     if (info.groupName.empty()) {
         prompter.ShowMessage(kGroupMissingMessage);
         return UserInfoCheck::GroupName;
@@ -52,6 +91,7 @@ UserInfoCheck CheckUserInfo(UserInfo& info, Prompter& prompter, std::string_view
         prompter.ShowMessage(kUserMissingMessage);
         return UserInfoCheck::UserName;
     }
+    if (UserInfoCheck names = CheckNameParts(info, prompter, resultPath.empty()); names != UserInfoCheck::Accepted) return names;
     if (info.pcKind != 0 && info.pcKind != 1) {
         prompter.ShowMessage(kPcKindMessage);
         return UserInfoCheck::PcKind;
@@ -81,7 +121,7 @@ StoredNames ReadUserInfoValues() {
     auto read = [](const char* name) {
         std::string value;
         RegReadString(kScrutinexKey, name, value);
-        return FilterName(value);  // the file may have been edited by hand
+        return FilterName(SafeCell(value));  // the file may have been edited by hand
     };
     return {read("GroupName"), read("UserName")};
 }

@@ -19,6 +19,12 @@ inline constexpr std::string_view kGroupMissingMessage = "회사(부서)명을 �
 inline constexpr std::string_view kUserMissingMessage = "사용자명을 입력해 주세요";
 inline constexpr std::string_view kPcKindMessage = "PC 종류를 선택해 주세요";
 inline constexpr std::string_view kDisksMissingMessage = "점검 디스크를 선택해 주세요";
+// The result file's suffix may hold "_", but no character a file name cannot.
+inline constexpr std::string_view kSuffixFilterChars = "\\/:*?\"<>|";
+inline constexpr std::string_view kSuffixFilterMessage =
+    "결과파일명에는 다음 문자를 사용할 수 없습니다.\r\n\\ / : * ? \" < > |";
+inline constexpr std::string_view kNameTooLongMessage =
+    "결과파일명이 너무 깁니다.\r\n회사(부서)명, 사용자명, 결과파일명을 줄여 주세요.";
 inline constexpr std::string_view kOverwriteQuestion = "는(은) 이미 있습니다.\n바꾸시겠습니까?";
 inline constexpr std::string_view kScrutinexKey = "Software\\Scrutinex";
 
@@ -37,12 +43,15 @@ struct UserInfo {
 };
 
 // Where the checks of OK send the operator back to; Accepted when they all passed.
-enum class UserInfoCheck { Accepted, GroupName, UserName, PcKind, Disks, Overwrite };
+enum class UserInfoCheck { Accepted, GroupName, UserName, Suffix, PcKind, Disks, Overwrite };
 
-// The checks of OK in their order, on trimmed values (written back): group name, user name, PC
-// kind, disks, then the question whether to replace an existing result file (`resultPath`, or
-// the system's name when empty). Each failing check shows its message through the prompter.
-// Accepted also writes the registry values.
+// The checks of OK in their order, on values made safe for a record and trimmed (written back):
+// group name, user name, then what the values must be to make a result file (characters of the
+// code page, no character a file name cannot hold, a name the file system takes), PC kind,
+// disks, then the question whether to replace an existing result file (`resultPath`, or the
+// system's name when empty). All of this comes before the scan, so a scan always has somewhere to
+// save. Each failing check shows its message through the prompter. Accepted also writes the
+// registry values.
 UserInfoCheck CheckUserInfo(UserInfo& info, Prompter& prompter, std::string_view resultPath = {});
 
 // "<program folder>/CheckOut/IPT/GROUP_USER_SUFFIX.ipt".

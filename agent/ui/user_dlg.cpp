@@ -155,10 +155,16 @@ void CUserDlg::OnOk() {
         return;
     }
     info_.disks = disks_->CheckedDisks();
-    switch (scan::CheckUserInfo(info_, prompter_)) {
+    const scan::UserInfoCheck check = scan::CheckUserInfo(info_, prompter_);
+    // The checks make pasted control characters spaces: the fields show what is taken.
+    group_->setText(QString::fromStdString(info_.groupName));
+    user_->setText(QString::fromStdString(info_.userName));
+    suffix_->setText(QString::fromStdString(info_.suffix));
+    switch (check) {
     case scan::UserInfoCheck::Accepted: accept(); return;
     case scan::UserInfoCheck::GroupName: group_->setFocus(); return;
     case scan::UserInfoCheck::UserName: user_->setFocus(); return;
+    case scan::UserInfoCheck::Suffix: suffix_->setFocus(); return;
     case scan::UserInfoCheck::PcKind: brandPc_->setFocus(); return;
     case scan::UserInfoCheck::Disks: disks_->setFocus(); return;
     case scan::UserInfoCheck::Overwrite: return;

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/docs/record_fields.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 
 namespace scx {
@@ -179,10 +180,7 @@ BaseInfoStore StoreBaseInfo(BaseInfoForm form) {
     values[kBaseBusiDivision] = NameAt(kDivisionNames, form.busiDivision);
     for (auto [member, column] : kTextFields) values[column] = FlattenText(form.*member);
     values[kBaseMemo] = EncodeMemo(form.memo, form.email);
-    for (size_t k = 0; k < values.size(); ++k) {
-        if (k) store.row.push_back('\t');
-        store.row += values[k];
-    }
+    store.row = JoinCellList(values);
     return store;
 }
 

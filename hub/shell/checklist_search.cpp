@@ -8,6 +8,7 @@
 #include "core/docs/file_ipt.h"
 #include "core/list_texts.h"
 #include "core/prompter.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 #include "hub/shell/ipt_edit.h"
 
@@ -112,10 +113,9 @@ void AddChecklistRows(CFileIPT& file, ProductType type, const std::vector<int>& 
             if (source < 0 || source >= list.GetRowCount()) continue;
             auto cell = [&](const char* column) { return list.GetCell(source, column); };
             int row = swList.AddRowText(
-                Format("1\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t-\t-\t-\t%s\t-\t-\t-\t-\t-", cell("DB_ID").c_str(),
-                       cell("COMPANY").c_str(), cell("PRODUCT").c_str(), cell("VERSION").c_str(),
-                       cell("ORIGINAL_FILE").c_str(), cell("EXE_FILE").c_str(), cell("DISP_COMPANY").c_str(),
-                       cell("DISP_PRODUCT").c_str(), cell("PRICE").c_str(), cell("SW_TYPE").c_str()),
+                JoinCells({"1", cell("DB_ID"), cell("COMPANY"), cell("PRODUCT"), cell("VERSION"),
+                           cell("ORIGINAL_FILE"), cell("EXE_FILE"), cell("DISP_COMPANY"), cell("DISP_PRODUCT"),
+                           cell("PRICE"), "-", "-", "-", cell("SW_TYPE"), "-", "-", "-", "-", "-"}),
                 "\t");
             if (row >= 0) added.push_back(row);
         }
@@ -130,9 +130,9 @@ void AddChecklistRows(CFileIPT& file, ProductType type, const std::vector<int>& 
         int package = db->FindPackageRow(packageId);
         if (package < 0) continue;
         int row = swList.AddRowText(
-            Format("0\t%s\t-\t-\t-\t-\t%s\t%s\t%s\t%s\t-\t-\t-\t%s\t-\t-\t-\t-\t-", packageId.c_str(), "-",
-                   db->Packages().GetCell(package, "COMPANY").c_str(), db->GetDisplayName(package, sub).c_str(),
-                   subs.GetCell(sub, "PRICE").c_str(), db->Packages().GetCell(package, "SW_TYPE").c_str()),
+            JoinCells({"0", packageId, "-", "-", "-", "-", "-", db->Packages().GetCell(package, "COMPANY"),
+                       db->GetDisplayName(package, sub), subs.GetCell(sub, "PRICE"), "-", "-", "-",
+                       db->Packages().GetCell(package, "SW_TYPE"), "-", "-", "-", "-", "-"}),
             "\t");
         if (row >= 0) added.push_back(row);
     }

@@ -6,6 +6,7 @@
 #include "core/docs/file_ipt.h"
 #include "core/list_texts.h"
 #include "core/prompter.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 
 namespace scx {
@@ -17,10 +18,10 @@ std::string OrMissing(std::string_view text) { return text.empty() ? std::string
 
 void InitNewIpt(CFileIPT& file, const IptUserInfo& info) {
     file.Header().AddRow({std::string(kIptFileVersion), NowStamp(true), std::string(kMissing)});
-    file.UserInfo().AddRowText(Format("%s\t%s\t%s\t%s\t%s\t%d", OrMissing(info.groupName).c_str(),
-                                      OrMissing(info.pcName).c_str(), OrMissing(info.userName).c_str(), "-",
-                                      "-", info.pcKind),
-                               "\t");
+    file.UserInfo().AddRowText(
+        JoinCells({OrMissing(info.groupName), OrMissing(info.pcName), OrMissing(info.userName), "-", "-",
+                   std::to_string(info.pcKind)}),
+        "\t");
 }
 
 IptUserInfo ReadIptUserInfo(const CFileIPT& file) {
@@ -58,9 +59,8 @@ DirectInputOutcome AddDirectInput(CFileIPT& file, SwInput input, Prompter& promp
             return {DirectInputOutcome::Duplicate, row};
         }
     }
-    int row = list.AddRowText(Format("3\t0\t-\t-\t-\t-\t%s\t%s\t%s\t%s\t%s\t-\t-\t-\t-\t-\t-\t-\t-",
-                                     input.exeFile.c_str(), input.company.c_str(), input.program.c_str(),
-                                     input.price.c_str(), input.path.c_str()),
+    int row = list.AddRowText(JoinCells({"3", "0", "-", "-", "-", "-", input.exeFile, input.company, input.program,
+                                         input.price, input.path, "-", "-", "-", "-", "-", "-", "-", "-"}),
                               "\t");
     if (row < 0) {
         prompter.ShowMessage("SW를 추가하지 못하였습니다. 다시 시도해 주십시요.");
@@ -77,7 +77,8 @@ void DeleteSwRows(CFileIPT& file, std::vector<int> indices) {
 
 void AddSwRowTexts(CFileIPT& file, const std::vector<std::string>& rows, std::vector<int>& added) {
     for (const std::string& text : rows) {
-        int row = file.SwList().AddRowText(text, "\t");
+        // Rows dropped from another document are values from outside: added through the gate.
+        int row = file.SwList().AddRow(SplitFields(text, "\t"));
         if (row >= 0) added.push_back(row);
     }
 }

@@ -1,12 +1,15 @@
 #include "platform/file_names.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 namespace scx::platform {
+
+bool FileNameFits(std::string_view name) { return name.size() <= NAME_MAX; }
 
 bool LinkFile(const std::string& existing, const std::string& newName) {
     return ::link(existing.c_str(), newName.c_str()) == 0;

@@ -6,6 +6,8 @@ namespace scx::platform {
 
 using win32::Wide;
 
+bool FileNameFits(std::string_view name) { return Wide(name).size() <= 255; }
+
 bool LinkFile(const std::string& existing, const std::string& newName) {
     return CreateHardLinkW(Wide(newName).c_str(), Wide(existing).c_str(), nullptr) != 0;
 }

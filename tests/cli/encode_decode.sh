@@ -31,4 +31,11 @@ set +e
 "$scx" decode > /dev/null 2>&1; [ $? -eq 2 ] || { echo "no argument: want 2"; exit 1; }
 "$scx" no-such-verb > /dev/null 2>&1; [ $? -eq 2 ] || { echo "unknown verb: want 2"; exit 1; }
 "$scx" encode --help | grep -q "usage: scx encode" || { echo "help"; exit 1; }
+# Characters the code page lacks become "?": each line holding one is named, the file written.
+printf '#SWLIST_START\r\n1\tGrüße\r\n2\tok\r\n3\tMüller😀\r\n#SWLIST_END\r\n' > "$work/foreign.txt"
+"$scx" encode "$work/foreign.txt" "$work/foreign.dat" 2> "$work/err"
+grep -qx "scx encode: $work/foreign.txt:2: not in code page 949, stored as \"?\": üß" "$work/err"
+grep -qx "scx encode: $work/foreign.txt:4: not in code page 949, stored as \"?\": ü😀" "$work/err"
+[ "$(wc -l < "$work/err")" = 2 ]
+"$scx" decode "$work/foreign.dat" | grep -q $'^1\tGr??e\r$'
 echo "encode/decode round trip of $size bytes: ok"

@@ -137,4 +137,29 @@ scan_on_terminal $'1, 2\n' -o "$work/both.ipt" 2> /dev/null > /dev/null
 [ "$(packages "$work/both.ipt" | wc -l)" = 2 ]
 scan_on_terminal $'c\ny\n' -o "$work/cancelled.ipt" 2> /dev/null > /dev/null
 [ -z "$(packages "$work/cancelled.ipt")" ]
+
+# Values from outside: a serial number holding a TAB and a line break, a group pasted with a TAB
+# and control characters keep their rows whole; a suffix that cannot make a file name, or a name
+# the code page lacks, is refused before the scan (exit 1, the reason, nothing written).
+"$make_target" "$work/hostile" --windows10 EVIL-PC \
+  --exe 'C:\Program Files\Acme\Office17\word.exe|Acme Corporation|Acme Word|17.0.10000.2000|WORD.EXE' \
+  --string $'HKEY_LOCAL_MACHINE\\SOFTWARE\\Acme\\Office\\17.0\\Registration|ProductID|A\tB\nC'
+"$scx" --home "$home" scan --target "wine:$work/hostile" --group $'영업\t1팀\x1b[31m' --user Kim --quiet \
+  -o "$work/hostile.ipt" | grep -qx "saved $work/hostile.ipt (2 rows)"
+dump=$("$scx" dump "$work/hostile.ipt")
+grep -qP '^영업 1팀 \[31m\tEVIL-PC\tKim\t' <<<"$dump"
+grep -qP '^1\t1002\t.*\tA B C\t0\t10\t애크미 워드\t2\t-\t' <<<"$dump"
+long=$(printf 'x%.0s' {1..200})
+refused() {
+  if "$scx" --home "$home" scan --target "wine:$work/hostile" "$@" > /dev/null 2> "$work/err"; then
+    echo "accepted: $*"; exit 1
+  fi
+}
+refused --group G --user U --suffix 2026/12
+grep -q '결과파일명에는 다음 문자를 사용할 수 없습니다' "$work/err"
+refused --group G --user 'Müller😀'
+grep -q '사용자명에 저장할 수 없는 문자가 있습니다: ü😀' "$work/err"
+refused --group "$long" --user "$long"
+grep -q '결과파일명이 너무 깁니다' "$work/err"
+[ -z "$(find "$home/CheckOut/IPT" -name 'G_U_*' -o -name 'x*')" ]
 echo "scan: ok"

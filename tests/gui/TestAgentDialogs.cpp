@@ -13,9 +13,11 @@
 #include "agent/ui/select_package_dlg.h"
 #include "agent/ui/user_dlg.h"
 #include "widgets/scx_list_ctrl.h"
+#include "core/safe_cell.h"
 #include "platform/registry/user_registry.h"
 #include "tests/gui/agent_fixture.h"
 #include "tests/support/gui/window_grab.h"
+#include "tests/support/hostile_values.h"
 
 using scx::test::AgentFixture;
 
@@ -57,6 +59,46 @@ private slots:
         std::string recorded;
         scx::RegReadString("Software\\Scrutinex", "GroupName", recorded);
         QCOMPARE(recorded, std::string("Sales"));
+    }
+
+    // Pasted control characters become spaces in the fields, and a suffix or a name that cannot
+    // make the result's file name is refused before any scan, the focus on the field to change.
+    void userDialogCatchesWhatCannotMakeARowOrAFileName() {
+        AgentFixture f;
+        auto target = f.Target();
+        scx::agent::CUserDlg dlg(*target, f.prompter, nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* group = dlg.findChild<QLineEdit*>("groupName");
+        auto* user = dlg.findChild<QLineEdit*>("userName");
+        auto* suffix = dlg.findChild<QLineEdit*>("suffix");
+        auto* ok = dlg.findChild<scx::agent::CImageButton*>("ok");
+        group->setText("영업\t1팀");
+        user->setText("kim\x01x");
+        suffix->setText("2026/12");
+        user->setFocus();  // OK in the group name moves on to the user name
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(f.prompter.shown.back(), std::string(scx::scan::kSuffixFilterMessage));
+        QCOMPARE(QApplication::focusWidget(), suffix);
+        QCOMPARE(group->text(), QString("영업 1팀"));
+        QCOMPARE(user->text(), QString("kim x"));
+
+        suffix->setText("20261213");
+        user->setText(scx::test::kOutsideCodePage);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(f.prompter.shown.back(), scx::CodePageRefusal("사용자명", scx::test::kOutsideCodePage));
+        QCOMPARE(QApplication::focusWidget(), user);
+
+        user->setText(QString(100, QChar(0xAC00)));  // 100 Hangul syllables: 300 bytes of name
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(f.prompter.shown.back(), std::string(scx::scan::kNameTooLongMessage));
+        QCOMPARE(QApplication::focusWidget(), suffix);
+
+        user->setText("Kim");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.Info().groupName, std::string("영업 1팀"));
     }
 
     // Tab goes through the fields to 확인 and 취소, which Enter and Space press; the names of the

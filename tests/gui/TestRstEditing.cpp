@@ -15,6 +15,8 @@
 #include "core/db/checklist_database.h"
 #include "core/docs/record_fields.h"
 #include "core/folders.h"
+#include "base/text.h"
+#include "core/safe_cell.h"
 #include "core/settings/scx_setting.h"
 #include "hub/shell/drag_payload.h"
 #include "hub/shell/ui/checklist_dlg.h"
@@ -30,6 +32,7 @@
 #include "platform/file.h"
 #include "rst_test_env.h"
 #include "tests/support/gui/window_grab.h"
+#include "tests/support/hostile_values.h"
 #include "tests/support/record_builders.h"
 
 using scx::hub::CMainFrame;
@@ -337,6 +340,41 @@ private slots:
         QCOMPARE(file.SwList().GetCell(4, "PRODUCT"), std::string("Suite"));
         QCOMPARE(Column(view.SoftwareList(), 4), QStringList({"Office", "Zip", "Suite"}));
         QCOMPARE(view.SoftwareList().SelectedRows(), QList<int>({2}));
+    }
+
+    // The IPT and result windows' entry dialogs take what is pasted through the record gate and
+    // refuse, by name, what the code page lacks (the focus on that field).
+    void entryDialogsTakePastedValuesThroughTheGate() {
+        scx::test::HubHome env;
+        for (const auto& value : scx::test::HostileValues()) {
+            if (value.typed.size() > 50) continue;
+            const QString typed = QString::fromStdString(value.typed);
+            scx::hub::CSwInputDlg program;
+            program.findChild<QLineEdit*>("company")->setText(typed);
+            program.findChild<QLineEdit*>("program")->setText("P" + typed);
+            program.findChild<QLineEdit*>("path")->setText(typed);
+            program.accept();
+            QCOMPARE(program.result(), int(QDialog::Accepted));
+            const scx::SwInput input = program.Values();
+            QCOMPARE(input.company, scx::TrimBlank(value.stored));
+            QCOMPARE(input.program, scx::TrimBlank("P" + value.stored));
+            QCOMPARE(input.path, scx::TrimBlank(value.stored));
+
+            scx::hub::CUserDlg user(scx::IptUserInfo{"총무팀", "PC", "김철수", 0});
+            user.findChild<QLineEdit*>("groupName")->setText(typed);
+            user.accept();
+            QCOMPARE(user.result(), int(QDialog::Accepted));
+            QCOMPARE(user.Values().groupName, scx::TrimBlank(value.stored));
+        }
+        QVERIFY(env.prompter.shown.empty());
+        scx::hub::CSwInputDlg program;
+        program.show();
+        program.findChild<QLineEdit*>("company")->setText("Acme");
+        program.findChild<QLineEdit*>("program")->setText(scx::test::kOutsideCodePage);
+        program.accept();
+        QCOMPARE(program.result(), int(QDialog::Rejected));
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({scx::CodePageRefusal("프로그램명", scx::test::kOutsideCodePage)}));
+        QCOMPARE(program.focusWidget(), program.findChild<QLineEdit*>("program"));
     }
 
     void addingASoftwareEveryPcHasAddsNothing() {

@@ -18,6 +18,8 @@
 
 #include "core/db/checklist_database.h"
 #include "core/docs/file_rst.h"
+#include "base/text.h"
+#include "core/safe_cell.h"
 #include "core/settings/scx_setting.h"
 #include "hub/shell/ui/corp_dlg.h"
 #include "hub/shell/ui/file_view.h"
@@ -31,6 +33,7 @@
 #include "hub_test_env.h"
 #include "rst_test_env.h"
 #include "tests/support/gui/window_grab.h"
+#include "tests/support/hostile_values.h"
 
 using scx::hub::CMainFrame;
 using scx::hub::CRstView;
@@ -66,9 +69,8 @@ void EditCell(CRstView& view, int row, int column, const QString& text) {
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
-// Three installs of 가, one of 나 on two PCs.
-std::string WriteSmallResult(const std::string& name = "small.rst") {
-    RstFile rst;
+// Three installs of 가, one of 나 on two PCs, added to `rst`.
+void AddSmallResult(RstFile& rst) {
     rst.Pc("1", "총무팀", "PC-01", "김철수");
     rst.Pc("2", "영업팀", "PC-02", "박민수", "1");
     rst.Sw("1", "나회사", "나제품", "1");
@@ -76,6 +78,11 @@ std::string WriteSmallResult(const std::string& name = "small.rst") {
     rst.Install("1", "2", "ga.exe");
     rst.Install("2", "2", "ga.exe");
     rst.Install("2", "1", "na.exe");
+}
+
+std::string WriteSmallResult(const std::string& name = "small.rst") {
+    RstFile rst;
+    AddSmallResult(rst);
     return rst.Save(name);
 }
 
@@ -183,6 +190,58 @@ private slots:
         QTest::keyClick(pcEditor, Qt::Key_Return);
         QCOMPARE(view.Document().File().UserInfo().GetCell(0, "USER_NAME"), std::string("이영희"));
         QCOMPARE(view.UpperList().GetItemText(0, 2), QString("이영희"));
+    }
+
+    // What is pasted into a cell or the form cannot break a row: the saved file, opened again,
+    // has every row with each value in its cell. What the code page lacks is refused by name.
+    void pastedValuesKeepTheirRowsAndForeignCharactersAreRefused() {
+        scx::test::HubHome env;
+        RstFile rst;
+        rst.file.BaseInfo().AddRowText("부산\t-\t상시\t김점검\t2026-12-01\t단속반\t건설업\t대기업\t-\t가나상사\t-\t-\t-\t"
+                                       "홍길동\t총무팀\t과장\t2\t0212345678\t서울시\t-\t10",
+                                       "\t");
+        AddSmallResult(rst);
+        const std::string path = rst.Save("pasted.rst");
+        auto count = [](const scx::CTable& table, const char* column, const std::string& value) {
+            int n = 0;
+            for (int row = 0; row < table.GetRowCount(); ++row) n += table.GetCell(row, column) == value;
+            return n;
+        };
+        for (const auto& value : scx::test::HostileValues()) {
+            if (value.typed.size() > 50) continue;  // past the form's length limit
+            const std::string name = value.name;
+            CMainFrame frame;
+            CRstView& view = Open(frame, path);
+            EditCell(view, 0, 3, QString::fromStdString(value.typed));
+            EditCell(view, 1, 4, QString::fromStdString(value.typed));
+            view.SwitchView(scx::RstViewMode::kPc);
+            EditCell(view, 1, 2, QString::fromStdString("  " + value.typed));
+            view.CorpDlg().findChild<QLineEdit*>("corpName")->setText(QString::fromStdString(value.typed));
+            QVERIFY2(view.Document().DoSave(), name.c_str());
+            CloseAll(frame);
+
+            scx::CFileRST saved;
+            QVERIFY(saved.Load(path, true));
+            QCOMPARE(saved.SwList().GetRowCount(), 2);
+            QCOMPARE(saved.UserInfo().GetRowCount(), 2);
+            QCOMPARE(saved.PcHistory().GetRowCount(), 3);
+            const std::string trimmed = scx::TrimBlank(value.stored);
+            QVERIFY2(count(saved.SwList(), "COMPANY", value.stored) == 1, name.c_str());
+            QVERIFY2(count(saved.SwList(), "PRODUCT", value.stored) == 1, name.c_str());
+            QVERIFY2(count(saved.UserInfo(), "USER_NAME", trimmed) == 1, name.c_str());
+            QCOMPARE(saved.BaseInfo().GetCell(0, "CORP_NAME"), trimmed);
+        }
+        CMainFrame frame;
+        CRstView& view = Open(frame, path);
+        env.prompter.shown.clear();
+        EditCell(view, 0, 3, scx::test::kOutsideCodePage);
+        QCOMPARE(env.prompter.shown, std::vector<std::string>({scx::CodePageRefusal("저작권사", scx::test::kOutsideCodePage)}));
+        auto* editor = view.UpperList().viewport()->findChild<scx::hub::CInPlaceEdit*>();
+        QVERIFY(editor->IsEditing());  // a refusal keeps editing
+        QTest::keyClick(editor, Qt::Key_Escape);
+        view.CorpDlg().findChild<QPlainTextEdit*>("memo")->setPlainText("Grüße");
+        QVERIFY(!view.Document().DoSave());
+        QCOMPARE(env.prompter.shown.back(), scx::CodePageRefusal("기타메모", "ü"));
     }
 
     void aHeaderSortReordersTheResultUntilItIsOpenedAgain() {

@@ -4,10 +4,13 @@
 
 #include "agent/scan/package_folding.h"
 #include "agent/scan/user_info.h"
+#include "core/safe_cell.h"
+#include "base/text.h"
 #include "core/db/db_source.h"
 #include "core/docs/file_ipt.h"
 #include "platform/folders.h"
 #include "platform/registry/user_registry.h"
+#include "tests/support/hostile_values.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_home.h"
 
@@ -175,6 +178,54 @@ TEST(UserInfo, ChecksInOrderThenOverwriteQuestionThenRegistry) {
     EXPECT_EQ(CheckUserInfo(info, prompter), UserInfoCheck::Overwrite);
     EXPECT_EQ(prompter.shown.back(), path + "는(은) 이미 있습니다.\n바꾸시겠습니까?");
     EXPECT_EQ(CheckUserInfo(info, prompter), UserInfoCheck::Accepted);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// What would break the #USERINFO row becomes a space; what cannot make the result's file name, or
+// what the code page lacks, is refused before any scan, with the reason.
+TEST(UserInfo, ValuesThatCannotMakeARowOrAFileNameAreCaughtBeforeTheScan) {
+    test::TempHome home;
+    setenv("XDG_CONFIG_HOME", (home.Path() + "config").c_str(), 1);
+    const std::vector<std::string> disks{"C:\\ - 로컬디스크[1GB]"};
+    for (const auto& value : test::HostileValues()) {
+        // Filtered out before the check (FilterName), or too long for a file name (below).
+        if (value.typed.find_first_of(kNameFilterChars) != std::string::npos || value.typed.size() > 200) continue;
+        SCOPED_TRACE(value.name);
+        UserInfo info{"PC\tX", value.typed, "Kim\n", 0, "2026", "", disks};
+        test::ScriptedPrompter prompter;
+        EXPECT_EQ(CheckUserInfo(info, prompter), UserInfoCheck::Accepted);
+        EXPECT_EQ(info.groupName, TrimBlank(value.stored));
+        EXPECT_EQ(info.userName, "Kim");
+        EXPECT_EQ(info.pcName, "PC X");
+    }
+    const std::string tooLong(130, 'x');  // two of them make a name past 255 bytes
+    struct Case {
+        const char* name;
+        UserInfo info;
+        UserInfoCheck expected;
+        std::string message;
+    } cases[] = {
+        {"suffix with a slash", {"PC", "Sales", "Kim", 0, "2026/12", "", disks}, UserInfoCheck::Suffix,
+         std::string(kSuffixFilterMessage)},
+        {"suffix with a colon", {"PC", "Sales", "Kim", 0, "a:b", "", disks}, UserInfoCheck::Suffix,
+         std::string(kSuffixFilterMessage)},
+        {"name past 255 bytes", {"PC", tooLong, tooLong, 0, "x", "", disks}, UserInfoCheck::Suffix,
+         std::string(kNameTooLongMessage)},
+        {"user outside the code page", {"PC", "Sales", test::kOutsideCodePage, 0, "x", "", disks},
+         UserInfoCheck::UserName, CodePageRefusal("사용자명", test::kOutsideCodePage)},
+        {"group outside the code page", {"PC", "Grüße", "Kim", 0, "x", "", disks}, UserInfoCheck::GroupName,
+         CodePageRefusal("회사(부서)명", "ü")},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedPrompter prompter;
+        EXPECT_EQ(CheckUserInfo(c.info, prompter), c.expected);
+        EXPECT_EQ(prompter.shown, std::vector<std::string>{c.message});
+    }
+    // A path of the caller's own takes any name the code page holds.
+    UserInfo named{"PC", tooLong, tooLong, 0, "2026/12", "", disks};
+    test::ScriptedPrompter prompter;
+    EXPECT_EQ(CheckUserInfo(named, prompter, home.File("out.ipt")), UserInfoCheck::Accepted);
     unsetenv("XDG_CONFIG_HOME");
 }
 

@@ -12,6 +12,7 @@
 #include "agent/scan/scan_engine.h"
 #include "agent/scan/scan_rows.h"
 #include "agent/scan/serial_number.h"
+#include "tests/support/hostile_values.h"
 #include "core/db/checklist_database.h"
 #include "platform/folders.h"
 #include "tests/support/unprivileged.h"
@@ -210,6 +211,39 @@ TEST_F(ScanTest, RowValues) {
     // A date "%d-%02d-%02d" where one was read.
     EXPECT_EQ(Cell("101", "CREATE_DATE").size(), 10u);
     EXPECT_EQ(Cell("101", "INSTALL_DATE").size(), 10u);
+}
+
+// A serial number in the registry and a folder's name are the PC user's to choose: whatever they
+// hold, the saved file has every row whole, with each value in its cell.
+TEST_F(ScanTest, ValuesFromThePcKeepTheirRowsWhole) {
+    const std::string folder = "C:\\Program Files\\Ac\tme\nCopy\\";
+    builder.AddFile(folder + "tool.exe", test::BuildPeImage(Version("Acme Corp", "Acme Tool", "10", "tool.exe")));
+    for (const auto& value : test::HostileValues()) {
+        SCOPED_TRACE(value.name);
+        builder.SetString(reg::RegRoot::CurrentUser, "Software\\Acme\\v10\\Reg", "Serial", value.typed);
+        builder.WriteWinePrefix();
+        std::string error;
+        target = target::OpenTarget({"wine:" + prefix}, &error);
+        ASSERT_TRUE(target) << error;
+        while (result.SwList().GetRowCount() > 0) result.SwList().DeleteRow(0);
+        ScanSettings settings = Settings();
+        settings.isExist = false;
+        Scan(settings);
+        ASSERT_EQ(engine.Outcome(), ScanOutcome::Saved);
+
+        CFileIPT saved;
+        ASSERT_EQ(saved.Load(home.File("out.ipt"), true), 1);
+        ASSERT_EQ(saved.SwList().GetRowCount(), result.SwList().GetRowCount());
+        int acme = 0;
+        for (int row = 0; row < saved.SwList().GetRowCount(); ++row) {
+            if (saved.SwList().GetCell(row, "DB_ID") != "101") continue;
+            ++acme;
+            EXPECT_EQ(saved.SwList().GetCell(row, "SERIAL_NO"), value.stored);
+            EXPECT_EQ(saved.SwList().GetCell(row, "SW_TYPE"), "0");  // the values after it keep their places
+        }
+        EXPECT_EQ(acme, 3);
+        EXPECT_EQ(Cell("C:\\Program Files\\Ac me Copy\\", "DB_ID", "PATH"), "101");
+    }
 }
 
 TEST_F(ScanTest, ReportsInOrderAndSaves) {

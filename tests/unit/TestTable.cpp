@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/docs/file_ipt.h"
+#include "core/safe_cell.h"
 #include "core/table.h"
 #include "core/text_util.h"
+#include "platform/codepage.h"
+#include "tests/support/hostile_values.h"
+#include "tests/support/temp_home.h"
 
 using namespace scx;
 
@@ -138,4 +143,44 @@ TEST(TableMulti, RebuildKeepsTheRowsInTheGivenOrder) {
     EXPECT_EQ(t.GetRowText(1), "2\ttwo");
     EXPECT_EQ(t.GetRowText(2), "0\tn0");
     EXPECT_EQ(t.AddRowText("4\tn4", "\t"), 3);
+}
+
+// Every way a value enters a table passes the gate; saved and loaded again, the file holds every
+// row with each value in its cell.
+TEST(TableGate, HostileValuesKeepTheirRowWhole) {
+    for (const auto& value : test::HostileValues()) {
+        SCOPED_TRACE(value.name);
+        test::TempHome home;
+        CFileIPT file;
+        file.Header().AddRowText("0\t20261213_120000\t-", "\t");
+        file.UserInfo().AddRow(RowValues{value.typed, "PC", "kim", "-", "-", "0", "1.2.3.4"});
+        RowValues program(file.SwList().Columns().size(), "-");
+        program[0] = "1";
+        program[2] = value.typed;  // AddRow
+        ASSERT_EQ(file.SwList().AddRow(program), 0);
+        std::string text = JoinCells({"2", "0", value.typed});  // the text form
+        for (size_t k = 3; k < program.size(); ++k) text += "\t-";
+        ASSERT_EQ(file.SwList().AddRowText(text, "\t"), 1);
+        ASSERT_EQ(file.SwList().SetCell(0, "PRODUCT", value.typed), 1);
+        ASSERT_EQ(file.SwList().OverwriteCell(0, 12, value.typed), 1);  // SERIAL_NO
+        const std::string path = home.File("hostile.ipt");
+        ASSERT_NE(file.SaveAs(path, true), 0);
+
+        CFileIPT loaded;
+        ASSERT_EQ(loaded.Load(path, true), 1);
+        ASSERT_EQ(loaded.SwList().GetRowCount(), 2);
+        EXPECT_EQ(loaded.UserInfo().GetCell(0, "GROUP_NAME"), value.stored);
+        EXPECT_EQ(loaded.UserInfo().GetCell(0, "PC_IP"), "1.2.3.4");
+        for (const char* column : {"COMPANY", "PRODUCT", "SERIAL_NO"})
+            EXPECT_EQ(loaded.SwList().GetCell(0, column), value.stored) << column;
+        EXPECT_EQ(loaded.SwList().GetCell(1, "COMPANY"), value.stored);
+    }
+}
+
+TEST(TableGate, RefusesWhatTheCodePageLacksByName) {
+    EXPECT_EQ(CodePageRefusal("사용자명", "김철수 Kim"), "");
+    const std::string refusal = CodePageRefusal("사용자명", test::kOutsideCodePage);
+    EXPECT_EQ(refusal.rfind("사용자명에 저장할 수 없는 문자가 있습니다: ", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find(test::kOutsideCodePageNamed), std::string::npos) << refusal;
+    EXPECT_EQ(platform::CharactersOutsideCp949("Grüße Grüßé"), "üé");  // each once; the code page has ß
 }

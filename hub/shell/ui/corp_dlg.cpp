@@ -15,10 +15,12 @@
 #include <QVBoxLayout>
 
 #include "core/prompter.h"
+#include "core/safe_cell.h"
 #include "core/settings/scx_setting.h"
 #include "core/table.h"
 #include "base/text.h"
 #include "hub/shell/ui/hub_desktop.h"
+#include "widgets/typed_entries.h"
 
 namespace scx::hub {
 namespace {
@@ -264,6 +266,18 @@ bool CCorpDlg::CheckLengths() {
 }
 
 bool CCorpDlg::StoreToSection(CTableSingle& baseInfo) {
+    if (!TakeTypedEntries({{regulator_, "점검자"}, {corpName_, "회사명"}, {ceoName_, "대표자명"},
+                           {identifierName_, "확인자명"}, {identifierPosition_, "확인자소속"},
+                           {identifierRank_, "확인자직위"}, {corpTel_, "전화번호"}, {email_, "이메일"},
+                           {corpAddress_, "회사주소"}, {peopleCount_, "직원수"}},
+                          HubPrompter()))
+        return false;
+    // The memo keeps its line breaks and tabs (stored as <BR> and <TAB>); its characters are checked.
+    if (std::string refusal = CodePageRefusal("기타메모", memo_->toPlainText().toStdString()); !refusal.empty()) {
+        HubPrompter().ShowMessage(refusal);
+        memo_->setFocus();
+        return false;
+    }
     if (!CheckLengths()) return false;
     BaseInfoStore store = StoreBaseInfo(Values());
     Show(store.form);  // the trimmed texts, the fixed regulation form and organ

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "core/docs/table_order.h"
 #include "core/prompter.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 #include "hub/result/licence_count.h"
 #include "hub/result/rst_move.h"
@@ -295,12 +296,15 @@ bool CRstView::CommitEdit(int listRow, int column, const QString& text, std::str
     CRstListCtrl& upper = UpperList();
     if (column < 0 || column >= static_cast<int>(upper.Columns().size())) return true;
     const RstContent content = upper.Columns()[static_cast<size_t>(column)].content;
-    std::string value = text.toStdString();
+    // A pasted TAB or line break would split the row on the next load: it becomes a space.
+    std::string value = SafeCell(text.toStdString());
     if (content == RstContent::kUserName) value = TrimBlank(value);
     if (value.empty()) {
         message = EmptyEditMessage(content);
         return false;
     }
+    message = CodePageRefusal(upper.Columns()[static_cast<size_t>(column)].caption, value);
+    if (!message.empty()) return false;
     if (value == upper.CellText(listRow, column)) return true;
     const int row = upper.TableRowOf(listRow);
     if (row < 0) return true;

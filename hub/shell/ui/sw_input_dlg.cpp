@@ -11,6 +11,7 @@
 #include "core/prompter.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ok_cancel_row.h"
+#include "widgets/typed_entries.h"
 
 namespace scx::hub {
 namespace {
@@ -50,7 +51,10 @@ SwInput CSwInputDlg::Values() const {
 }
 
 void CSwInputDlg::accept() {
-    for (QLineEdit* edit : {company_, program_, price_, exeFile_, path_}) edit->setText(edit->text().trimmed());
+    if (!TakeTypedEntries({{company_, "저작권사명"}, {program_, "프로그램명"}, {price_, "가격"}, {exeFile_, "실행파일명"},
+                           {path_, "설치 경로"}},
+                          HubPrompter()))
+        return;
     if (company_->text().isEmpty()) {
         HubPrompter().ShowMessage("저작권사명을 입력해 주세요");
         company_->setFocus();

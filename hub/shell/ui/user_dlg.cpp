@@ -12,6 +12,7 @@
 #include "core/prompter.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/ok_cancel_row.h"
+#include "widgets/typed_entries.h"
 
 namespace scx::hub {
 namespace {
@@ -72,7 +73,8 @@ void CUserDlg::OfferInfoCopy() {
 }
 
 void CUserDlg::accept() {
-    for (QLineEdit* edit : {pcName_, groupName_, userName_}) edit->setText(edit->text().trimmed());
+    if (!TakeTypedEntries({{pcName_, "컴퓨터명"}, {groupName_, "회사(부서)명"}, {userName_, "사용자명"}}, HubPrompter()))
+        return;
     struct Check {
         bool failed;
         const char* message;
