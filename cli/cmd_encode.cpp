@@ -4,8 +4,12 @@
 
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/document_args.h"
+#include "cli/terminal_prompter.h"
 #include "cli/server_option.h"
+#include "base/fs_path.h"
 #include "core/codec.h"
+#include "core/record_kinds.h"
 #include "core/text_util.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
@@ -25,6 +29,8 @@ void WarnOutsideCodePage(const std::string& file, std::string_view text) {
     });
 }
 
+constexpr Option kOptions[] = {kYesOption, kNoOption};
+
 class EncodeCommand : public Command {
 public:
     std::string_view Name() const override { return "encode"; }
@@ -32,9 +38,12 @@ public:
         return "store a UTF-8 text as a record file (code page 949, scrambled)";
     }
     std::string_view Operands() const override { return "TEXT_FILE OUT_FILE"; }
+    std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
-        return "A character the code page lacks is stored as \"?\": each line holding one is named on\n"
-               "standard error (FILE:LINE: and the characters); the file is still written.";
+        return "An existing OUT_FILE is replaced only when the answer is 예; a record file of another kind\n"
+               "than OUT_FILE's name tells is never written over. A character the code page lacks is\n"
+               "stored as \"?\": each line holding one is named on standard error (FILE:LINE: and the\n"
+               "characters); the file is still written.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -46,6 +55,14 @@ public:
         std::string error;
         auto text = platform::ReadFileBytes(in, &error);
         if (!text) return Failure(*this, in + ": " + error);
+        TerminalPrompter prompter(AnswerMode(args, error));
+        if (!error.empty()) return UsageError(*this, error);
+        // The kind the name tells (else its extension): no record file of another kind is replaced.
+        const RecordKind* named = RecordKindOfFile(out);
+        const std::string kind = named ? std::string(named->name) : Utf8Path(FsPath(out).extension()).substr(0, 8);
+        if (std::string why = WhyNotWrite(out, kind.empty() ? "dat" : kind.substr(kind[0] == '.'), prompter);
+            !why.empty())
+            return Failure(*this, why);
         WarnOutsideCodePage(in, *text);
         std::string bytes;
         bytes.reserve(text->size());

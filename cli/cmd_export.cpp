@@ -50,7 +50,7 @@ public:
 
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
+        if (!result.LoadForReading(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
         int count = kind == InstallExportKind::kPerSoftware ? result.SwList().GetRowCount()
                                                              : result.UserInfo().GetRowCount();
         std::vector<int> rows(static_cast<size_t>(count));

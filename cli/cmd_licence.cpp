@@ -69,7 +69,10 @@ public:
         if (args.Positionals().size() != 1) return UsageError(*this, "expected one RST");
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
+        // Only a run that stores counts holds the file to write it; a listing shares it.
+        const bool stores = args.Has("--set") || args.Has("--set-row");
+        if (!(stores ? result.Load(path, true) : result.LoadForReading(path, true)))
+            return Failure(*this, LoadFailure(result, path, "a result"));
 
         // Every entry is checked before any is stored, so a mistyped one changes nothing.
         std::vector<std::pair<int, long long>> entries;

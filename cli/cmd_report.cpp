@@ -25,6 +25,8 @@ constexpr Option kOptions[] = {
     {"--pdf", "OUT", "also print the page to the PDF file OUT (A4, the margins of property.ini)"},
     {"--xlsx", "", "write the report's data as a workbook instead of the page:\n"
                    "\"SW별 사용현황_<date and time>.xlsx\" (never replacing a file)", kOrPrevious},
+    kYesOption,
+    kNoOption,
 };
 
 class ReportCommand : public Command {
@@ -61,17 +63,24 @@ public:
             for (int column : *shown) layout.flags[column] = true;
         }
 
+        std::string pdfPath, error;
+        TerminalPrompter pdfPrompter(AnswerMode(args, error));
+        if (!error.empty()) return UsageError(*this, error);
+        if (auto pdf = args.Value("--pdf")) {
+            pdfPath = AbsolutePath(*pdf);
+            if (std::string why = WhyNotWrite(pdfPath, "pdf", pdfPrompter); !why.empty()) return Failure(*this, why);
+        }
+
         CFileRST result;
         std::string path = DocumentPath(args.Positionals()[0], "RST");
-        if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
+        if (!result.LoadForReading(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
         TerminalPrompter prompter(TerminalPrompter::Mode::AlwaysNo);
         std::string folder = args.Value("-o") ? AbsolutePath(*args.Value("-o")) : std::string();
         if (args.Has("--xlsx")) return WriteWorkbook(kind, result, layout.flags, folder);
         std::string written = WriteUsageReport(kind, result, layout.flags, prompter, folder);
         if (written.empty()) return Failure(*this, std::string(kReportFailed));
         std::cout << written << "\n";
-        if (auto pdf = args.Value("--pdf")) {
-            std::string pdfPath = AbsolutePath(*pdf), error;
+        if (!pdfPath.empty()) {
             report::PrintLayout layout = report::PrintLayoutOf(ReadPropertyIni(GetProgramFolder() + "property.ini"));
             if (!report::WriteReportPdf(written, pdfPath, layout, error)) return Failure(*this, error);
             std::cout << pdfPath << "\n";

@@ -9,6 +9,7 @@
 #include "agent/scan/scan_engine.h"
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/document_args.h"
 #include "cli/edition_choice.h"
 #include "cli/scan_progress.h"
 #include "cli/server_option.h"
@@ -90,6 +91,8 @@ public:
         // The file's Packaging folds only when IsClose is off; --packaging asks for it outright.
         const bool fold = args.Has("--packaging") || (options.packaging && !options.isClose);
         std::optional<int> edition;
+        if (args.Value("--edition") && !fold) return UsageError(*this, "--edition chooses the edition of folded packages, and nothing is folded: "
+                                      "no --packaging (and ScxSetting.ini's Packaging is off or IsClose on)");
         if (auto text = args.Value("--edition")) {
             long long number = ParseDigits(*text);
             if (number < 1 || number > 9999) return UsageError(*this, "--edition takes a number from 1");
@@ -117,11 +120,15 @@ public:
         if (!ChooseDisks(*target, args.Value("--disks"), info.disks, error)) return UsageError(*this, error);
 
         std::string resultPath = args.Value("-o").value_or("");
+        // Where the result goes is checked before the scan, which then always has somewhere to save.
+        if (!resultPath.empty())
+            if (std::string why = WhyNotWritable(resultPath, "ipt"); !why.empty()) return Failure(*this, why);
         if (scan::CheckUserInfo(info, prompter, resultPath) != scan::UserInfoCheck::Accepted)
             return kExitFailure;
         if (resultPath.empty()) {
             EnsureCheckOutFolders(true);
             resultPath = scan::ResultFilePath(info.groupName, info.userName, info.suffix);
+            if (std::string why = WhyNotWritable(resultPath, "ipt"); !why.empty()) return Failure(*this, why);
         }
 
         CFileIPT result;

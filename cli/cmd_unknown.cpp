@@ -8,6 +8,7 @@
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/document_args.h"
+#include "cli/terminal_prompter.h"
 #include "cli/terminal_output.h"
 #include "core/db/checklist_database.h"
 #include "core/text_util.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr Option kOptions[] = {
     {"--min-pcs", "N", "only programs found on at least N PCs (default 1)"},
     {"-o", "FILE.tsv", "write the proposal rows for windowchecklist.tsv instead of the table"},
+    kYesOption,
+    kNoOption,
 };
 
 // No column wider than this; longer texts are cut.
@@ -71,19 +74,26 @@ public:
             minPcs = static_cast<int>(n);
         }
 
+        std::string outPath, error;
+        TerminalPrompter prompter(AnswerMode(args, error));
+        if (!error.empty()) return UsageError(*this, error);
+        if (auto out = args.Value("-o")) {
+            outPath = AbsolutePath(*out);
+            if (std::string why = WhyNotWrite(outPath, "tsv", prompter); !why.empty()) return Failure(*this, why);
+        }
+
         UnknownProgramTally tally;
         for (const auto& name : args.Positionals()) {
             std::string path = DocumentPath(name, "TLS");
             CFileTLS total;
-            if (!total.Load(path, true)) return Failure(*this, LoadFailure(total, path, "a total list"));
+            if (!total.LoadForReading(path, true)) return Failure(*this, LoadFailure(total, path, "a total list"));
             tally.Add(total);
         }
         std::vector<UnknownProgram> programs = tally.Ranked(minPcs);
         MarkIdentified(programs, GetWindowCheckList().get(), GetUserCheckList().get());
 
-        if (auto out = args.Value("-o")) {
-            std::string error;
-            std::string path = AbsolutePath(*out);
+        if (!outPath.empty()) {
+            const std::string& path = outPath;
             if (!platform::WriteFileAtomically(path, ProposalSource(programs), &error))
                 return Failure(*this, "cannot write " + path + ": " + error);
             long proposed = std::count_if(programs.begin(), programs.end(),

@@ -37,12 +37,22 @@ std::string DocumentPath(const std::string& argument, std::string_view sub) {
     return GetCheckOutFolder(sub) + argument;
 }
 
-std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter) {
+std::string WhyNotWritable(const std::string& path, std::string_view kind) {
     std::error_code error;
-    if (!std::filesystem::exists(FsPath(path), error)) return {};
-    if (!std::filesystem::is_regular_file(FsPath(path), error)) return path + " is not a regular file";
+    const std::filesystem::path fsPath = FsPath(path);
+    const std::filesystem::path folder = fsPath.has_parent_path() ? fsPath.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, error)) return Utf8Path(folder) + ": no such folder";
+    if (!std::filesystem::exists(fsPath, error)) return {};
+    if (!std::filesystem::is_regular_file(fsPath, error)) return path + " is not a regular file";
     if (platform::IsFileHeld(path)) return path + " is in use by another program";
     if (std::string refused = RefuseOtherRecordKind(path, kind); !refused.empty()) return path + " " + refused;
+    return {};
+}
+
+std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter) {
+    if (std::string why = WhyNotWritable(path, kind); !why.empty()) return why;
+    std::error_code error;
+    if (!std::filesystem::exists(FsPath(path), error)) return {};
     if (!prompter.AskYesNo(path + std::string(scan::kOverwriteQuestion))) return path + ": not replaced";
     return {};
 }

@@ -16,10 +16,13 @@ std::string AbsolutePath(const std::string& path);
 // ("IPT", "TLS", "RST") and returned with that folder.
 std::string DocumentPath(const std::string& argument, std::string_view sub);
 
-// Before a verb writes a new record file of `kind` ("ipt", "tls", "rst") to `path`: refused when
-// another program holds the file or a record file of another kind is there; any other file there is replaced only when the user says
-// so, as `scx scan` asks (--yes, --no, else the terminal). Empty when the verb may write, else why
-// not.
+// Before a verb writes `path`, a record file of `kind` ("ipt", "tls", "rst") or another file
+// ("pdf", "tsv"): its folder must be there, and what is at the path must be nothing yet or a
+// regular file (a link to one is written through) that no other program holds and that is no
+// record file of another kind. Empty when the verb may write, else why not; asks nothing.
+std::string WhyNotWritable(const std::string& path, std::string_view kind);
+// The same, and then an existing file is replaced only when the user says so, as `scx scan` asks
+// (--yes, --no, else the terminal).
 std::string WhyNotWrite(const std::string& path, std::string_view kind, Prompter& prompter);
 
 // Says on stderr when package.dat is there but does not load: it then folds nothing, as if missing.

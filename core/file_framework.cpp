@@ -100,6 +100,16 @@ int CFileFramework::Load(std::string_view name, bool fullPath) {
     return 1;
 }
 
+int CFileFramework::LoadForReading(std::string_view name, bool fullPath) {
+    const FileClassParams own = params_;
+    params_.loadAccess = platform::Access::Read;
+    params_.loadShare = platform::Share::DenyNone;
+    params_.keepOpen = false;
+    const int loaded = Load(name, fullPath);
+    params_ = own;
+    return loaded;
+}
+
 bool CFileFramework::FindMarkers(const std::string& path) {
     std::vector<std::string> starts, ends;
     for (auto& table : tables_) {

@@ -41,6 +41,10 @@ public:
     const CTable* GetTable(std::string_view name) const;
     // 1 on success, 0 on failure. Without `fullPath` the name is a file in the default folder.
     virtual int Load(std::string_view name, bool fullPath);
+    // Load for a run that only reads (a report, an export, a listing): the file is opened
+    // read-only, shared with every other holder, and closed afterwards, so readers never lock
+    // each other out nor anyone who holds the file to write it. Save then fails.
+    int LoadForReading(std::string_view name, bool fullPath);
     // Rewrites the file Load opened, all or nothing, and goes on holding it. Nonzero on success.
     virtual int Save();
     // Writes a new file all or nothing. Nonzero on success.

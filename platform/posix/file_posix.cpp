@@ -100,6 +100,32 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// Where a write of `path` goes: a link is written through into the file it names (the link
+// stays a link), and what is there must be a regular file or nothing yet. A device, a pipe or a
+// folder is never replaced (as root, a rename would put a file in place of /dev/full).
+bool WriteTarget(const std::string& path, std::string& target, std::string* error) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(target.c_str(), &st) != 0) return true;  // a new name; a folder missing fails later
+        if (S_ISREG(st.st_mode)) return true;
+        if (!S_ISLNK(st.st_mode)) {
+            SetError(error, S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+            return false;
+        }
+        std::string link(4096, '\0');
+        const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<size_t>(n) >= link.size()) {
+            SetError(error, LastErrorText());
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    SetError(error, std::strerror(ELOOP));
+    return false;
+}
+
 }  // namespace
 
 std::string LastErrorText() { return std::strerror(errno); }
@@ -285,9 +311,9 @@ void FileReplacement::Discard() {
 
 bool FileReplacement::Begin(const std::string& path, std::string* error) {
     Discard();
-    path_ = path;
     failed_ = false;
-    const std::string folder = FolderOf(path);
+    if (!WriteTarget(path, path_, error)) return false;
+    const std::string folder = FolderOf(path_);
     RemoveDeadTemporaries(folder);
 #ifdef O_TMPFILE
     // An unnamed file is named later through /proc, so it is used only where /proc is there.
@@ -302,7 +328,7 @@ bool FileReplacement::Begin(const std::string& path, std::string* error) {
     // Named: marked in use at once. A cleaner that removed the name before the mark leaves the
     // file unlinked, so the name is checked after marking and another one taken.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = path + ".XXXXXX" + std::string(kTempSuffix);
+        std::string name = path_ + ".XXXXXX" + std::string(kTempSuffix);
         int fd = mkostemps(name.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
         if (fd < 0) break;
         struct stat st {};

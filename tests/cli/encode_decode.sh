@@ -2,7 +2,7 @@
 # scx encode and scx decode: a multi-megabyte Korean text round-trips byte for byte, and the
 # error cases exit with the documented statuses.
 set -euo pipefail
-scx=$1
+scx=$1 samplepcs=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,8 +34,25 @@ set +e
 # Characters the code page lacks become "?": each line holding one is named, the file written.
 printf '#SWLIST_START\r\n1\tGrüße\r\n2\tok\r\n3\tMüller😀\r\n#SWLIST_END\r\n' > "$work/foreign.txt"
 "$scx" encode "$work/foreign.txt" "$work/foreign.dat" 2> "$work/err"
-grep -qx "scx encode: $work/foreign.txt:2: not in code page 949, stored as \"?\": üß" "$work/err"
+grep -qx "scx encode: $work/foreign.txt:2: not in code page 949, stored as \"?\": ü" "$work/err"
 grep -qx "scx encode: $work/foreign.txt:4: not in code page 949, stored as \"?\": ü😀" "$work/err"
 [ "$(wc -l < "$work/err")" = 2 ]
-"$scx" decode "$work/foreign.dat" | grep -q $'^1\tGr??e\r$'
+"$scx" decode "$work/foreign.dat" | grep -q $'^1\tGr?ße\r$'
+# The output rule: a FIFO is refused at once; a record file of another kind is never replaced; an
+# existing file only after 예.
+mkfifo "$work/fifo"
+set +e
+timeout 10 "$scx" encode "$work/foreign.txt" "$work/fifo" 2> "$work/err"; [ $? -eq 1 ] || { echo "fifo: want 1"; exit 1; }
+grep -q 'is not a regular file' "$work/err"
+cp "$work/foreign.dat" "$work/other.rst"
+"$scx" encode "$work/foreign.txt" "$work/other.rst" --no 2> "$work/err"; [ $? -eq 1 ] || { echo "--no: want 1"; exit 1; }
+grep -q 'not replaced' "$work/err"
+"$scx" encode "$samplepcs/pc1.txt" "$work/pc1.tls" > /dev/null 2>&1
+cp "$work/pc1.tls" "$work/pc1.before"
+"$scx" encode "$work/foreign.txt" "$work/pc1.tls" --yes 2> "$work/err"; [ $? -eq 1 ] || { echo "kind: want 1"; exit 1; }
+set -e
+grep -q 'holds a .ipt file; a .tls file is not written over it' "$work/err"
+cmp "$work/pc1.before" "$work/pc1.tls"
+"$scx" encode "$work/foreign.txt" "$work/other.rst" --yes 2> /dev/null
+cmp "$work/foreign.dat" "$work/other.rst"
 echo "encode/decode round trip of $size bytes: ok"

@@ -48,4 +48,13 @@ PY
 set +e
 "$scx" report r.rst --pdf "$work/missing/x.pdf" 2> "$work/err" > /dev/null; [ $? -eq 1 ] || fail "unwritable PDF"
 grep -q "x.pdf" "$work/err" || fail "the failure does not name the PDF: $(cat "$work/err")"
+# Only a regular file or a new name becomes the PDF, an existing one only when asked, never a result.
+mkfifo "$work/fifo"
+cp "$work/home/CheckOut/RST/r.rst" "$work/kept.rst"
+for target in "$work/sw.pdf" "$work/fifo" "$work/kept.rst" /dev/null; do
+  "$scx" report r.rst --pdf "$target" 2> "$work/err" > /dev/null; [ $? -eq 1 ] || fail "--pdf $target was written"
+  grep -q "$target" "$work/err" || fail "the refusal does not name $target: $(cat "$work/err")"
+done
+cmp -s "$work/home/CheckOut/RST/r.rst" "$work/kept.rst" && [ -p "$work/fifo" ] || fail "a refused target changed"
+"$scx" report r.rst --yes --pdf "$work/sw.pdf" > /dev/null || fail "--yes does not replace the PDF"
 exit 0

@@ -104,10 +104,18 @@ EOF
 packages() { "$scx" dump "$1" | awk -F'\t' 'NF == 19 && $1 == "0" { print $4 "|" $10 }'; }
 setting() { printf '[Setting]\r\nPackaging=%s\r\nIsClose=%s\r\n' "$1" "$2" > "$home/ScxSetting.ini"; }
 
-# IsClose on: no folding, even with an edition at hand.
+# IsClose on: no folding; an edition given for it then is a usage error.
 setting 1 1
-scan_office --edition 1 -o "$work/close.ipt" 2> "$work/err" > /dev/null
+scan_office -o "$work/close.ipt" 2> "$work/err" > /dev/null
 [ -z "$(packages "$work/close.ipt")" ] || { echo "IsClose=1 folded"; exit 1; }
+set +e; scan_office --edition 1 -o "$work/close2.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
+[ "$rc" = 2 ] && grep -q 'nothing is folded' "$work/err" && [ ! -e "$work/close2.ipt" ]
+# Where the result goes is checked before the scan: a missing folder, a FIFO.
+set +e; scan_office -o "$work/missing/x.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
+[ "$rc" = 1 ] && grep -q "$work/missing: no such folder" "$work/err" && ! grep -q '점검' "$work/err"
+mkfifo "$work/fifo.ipt"
+set +e; timeout 20 "$scx" "${office[@]}" -o "$work/fifo.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
+[ "$rc" = 1 ] && grep -q 'is not a regular file' "$work/err"
 
 # No terminal and no --edition: nothing folded, and why.
 setting 1 0

@@ -59,6 +59,14 @@ unknown -o "$work/proposals.tsv" "$work/first.tls" "$work/second.tls" | grep -qx
 grep -qP '^-\tNova Works\tNova Paint\t4\tNovaPaint.exe\tnovapaint.exe(\t-){8}$' "$work/proposals.tsv"
 grep -qP '^-\tNova Works\tNova Paint\t5\tNovaPaint.exe\tnovapaint.exe(\t-){8}$' "$work/proposals.tsv"
 grep -qP '^-\tKkachi Soft\t까치 메모\t2\tKMemo.exe\tkmemo.exe(\t-){8}$' "$work/proposals.tsv"
+# The file is there now: replaced only when asked; never a device, a FIFO or a record file.
+mkfifo "$work/fifo"
+for target in "$work/proposals.tsv" /dev/null "$work/fifo" "$work/first.tls"; do
+  set +e; unknown -o "$target" "$work/first.tls" > /dev/null 2> "$work/err"; rc=$?; set -e
+  [ "$rc" = 1 ] && grep -q "$target" "$work/err"
+done
+[ -p "$work/fifo" ] && [ -c /dev/null ] && "$scx" dump "$work/first.tls" > /dev/null
+unknown --yes -o "$work/proposals.tsv" "$work/first.tls" "$work/second.tls" | grep -q "2 programs proposed"
 # Filled in as a maintainer would (their own IDs, names, prices, types and groups), appended to the
 # checklist's source, built.
 cp -r "$sampledb" "$work/db"

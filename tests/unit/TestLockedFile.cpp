@@ -291,4 +291,47 @@ TEST(LockedFile, RefusesFifosFoldersAndDevicesWithoutWaiting) {
         EXPECT_FALSE(platform::IsFileHeld(path)) << path;
     }
 }
+
+// Every writer writes through a link into the file it names (the link stays), and never puts a
+// file in place of what is not a regular file: a FIFO, a folder, or a link to either.
+TEST(LockedFile, WritesGoThroughLinksAndNeverReplaceWhatIsNotAFile) {
+    test::TempHome home;
+    namespace fs = std::filesystem;
+    const std::string target = home.File("elsewhere.rst"), fifo = home.File("pipe");
+    test::WriteBytes(target, "old");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    fs::create_directory(home.File("folder"));
+    fs::create_symlink(target, home.File("doc.rst"));
+    fs::create_symlink("elsewhere.rst", home.File("relative.rst"));
+    fs::create_symlink(fifo, home.File("to-pipe"));
+    fs::create_symlink(home.File("new.txt"), home.File("dangling"));
+
+    std::string error;
+    for (const char* link : {"doc.rst", "relative.rst"}) {
+        ASSERT_TRUE(platform::WriteFileAtomically(home.File(link), link, &error)) << error;
+        EXPECT_TRUE(fs::is_symlink(home.File(link)));
+        EXPECT_EQ(test::ReadBytes(target), link);
+    }
+    LockedFile held;
+    ASSERT_TRUE(held.Open(home.File("doc.rst"), Access::ReadWrite, Share::DenyWrite, &error)) << error;
+    ASSERT_TRUE(held.Replace("saved", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(home.File("doc.rst")));
+    EXPECT_EQ(test::ReadBytes(target), "saved");
+    held.Close();
+    ASSERT_TRUE(platform::WriteFileAtomically(home.File("dangling"), "made", &error)) << error;
+    EXPECT_EQ(test::ReadBytes(home.File("new.txt")), "made");
+
+    for (const std::string& path : {fifo, home.File("to-pipe"), home.File("folder")}) {
+        error.clear();
+        EXPECT_FALSE(platform::WriteFileAtomically(path, "x", &error)) << path;
+        EXPECT_FALSE(error.empty()) << path;
+        platform::WriteClaim claim;
+        if (claim.Claim(path, &error)) {
+            EXPECT_FALSE(claim.Write("x", &error)) << path;
+        }
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(home.File("to-pipe")));
+    EXPECT_TRUE(fs::is_directory(home.File("folder")));
+}
 #endif

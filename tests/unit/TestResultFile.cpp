@@ -243,3 +243,21 @@ TEST(ResultFile, SavesTheExactFormatAndHoldsItsFile) {
     ASSERT_EQ(copy.Load("copy.rst", false), 1);
     EXPECT_EQ(copy.BuildFileBytes(), r->BuildFileBytes());
 }
+
+// Runs that only read share the file with each other and with the one that holds it to write
+// it; a file loaded for reading is not saved.
+TEST(ResultFile, ReadersShareTheFileWithEachOtherAndItsWriter) {
+    test::TempHome home;
+    auto writer = Result(home, {Pc("0")}, {Sw("0", "A", "1", "1")}, {Rec("0", "0")});
+    const std::string path = home.File("r.rst");
+    CFileRST second;
+    EXPECT_EQ(second.Load(path, true), 0);  // two writers still exclude each other
+    EXPECT_EQ(second.LastError(), platform::kFileInUse);
+    CFileRST readers[2];
+    for (CFileRST& reader : readers) {
+        ASSERT_EQ(reader.LoadForReading(path, true), 1) << reader.LastError();
+        EXPECT_EQ(reader.SwList().GetRowCount(), 1);
+    }
+    EXPECT_EQ(readers[0].Save(), 0);
+    EXPECT_NE(writer->Save(), 0);  // the readers held nothing
+}
