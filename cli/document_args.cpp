@@ -41,7 +41,7 @@ std::string WhyNotWritable(const std::string& path, std::string_view kind) {
     std::error_code error;
     const std::filesystem::path fsPath = FsPath(path);
     const std::filesystem::path folder = fsPath.has_parent_path() ? fsPath.parent_path() : ".";
-    if (!std::filesystem::is_directory(folder, error)) return Utf8Path(folder) + ": no such folder";
+    if (!std::filesystem::is_directory(folder, error)) return path + ": no such folder " + Utf8Path(folder);
     if (!std::filesystem::exists(fsPath, error)) return {};
     if (!std::filesystem::is_regular_file(fsPath, error)) return path + " is not a regular file";
     if (platform::IsFileHeld(path)) return path + " is in use by another program";

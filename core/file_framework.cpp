@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/fs_path.h"
 #include "core/codec.h"
 #include "core/folders.h"
 #include "core/large_pages.h"
@@ -211,6 +212,13 @@ std::string CFileFramework::BuildFileBytes() const {
 // A file whose lines Load passed over keeps its previous version as NAME.bak before the first
 // save drops those lines for good.
 bool CFileFramework::KeepPreviousFile() {
+    if (!keepPrevious_) {
+        if (skippedLines_ > 0)
+            Warn(file_.Path() + ": lines were passed over and are dropped; no copy is kept, as it would hold "
+                                "the personal data removed");
+        skippedLines_ = 0;
+        return true;
+    }
     if (skippedLines_ == 0) return true;
     auto previous = file_.ReadAll();
     std::string error = previous ? "" : platform::LastErrorText();
@@ -232,6 +240,10 @@ int CFileFramework::Save() {
     if (!file_.Replace(bytes, &lastError_)) {
         Trace("save %s: %s", file_.Path().c_str(), lastError_.c_str());
         return 0;
+    }
+    if (!keepPrevious_) {
+        std::error_code ignored;
+        std::filesystem::remove(FsPath(file_.Path() + ".bak"), ignored);
     }
     return 1;
 }

@@ -65,6 +65,9 @@ public:
     const std::string& LastError() const { return lastError_; }
     // Lines the last Load passed over (rows that do not fit their section, repeated sections).
     int SkippedLines() const { return skippedLines_; }
+    // Once personal data has been removed, no copy of the previous file may outlive the next save:
+    // lines Load passed over are then dropped without a NAME.bak, and an earlier NAME.bak goes.
+    void KeepNoPreviousFile() { keepPrevious_ = false; }
     bool IsFileOpen() const { return file_.IsOpen(); }
     const std::vector<std::unique_ptr<CTable>>& Tables() const { return tables_; }
     // The default folder of this class, with a trailing "/".
@@ -119,6 +122,7 @@ private:
     SkipObserver skipObserver_;
     std::string lastError_;
     int skippedLines_ = 0;
+    bool keepPrevious_ = true;
 };
 
 }  // namespace scx

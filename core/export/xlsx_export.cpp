@@ -7,10 +7,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "core/export/spreadsheet_export.h"
@@ -274,24 +273,34 @@ private:
     Styles bold_;
 };
 
-// A private folder for the workbook while it is made, removed with everything in it.
-class TemporaryFolder {
+// The workbook is made in a file without a name (memfd), reached by the library through its
+// /proc/self/fd path: nothing is left behind when the process dies while it writes. The library's
+// own scratch files are unnamed too (it unlinks them as it makes them).
+class AnonymousFile {
 public:
-    TemporaryFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/scx-xlsx-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
+    AnonymousFile() : fd_(memfd_create("scx-xlsx", MFD_CLOEXEC)) {}
+    ~AnonymousFile() {
+        if (fd_ >= 0) close(fd_);
     }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    AnonymousFile(const AnonymousFile&) = delete;
+    AnonymousFile& operator=(const AnonymousFile&) = delete;
+    bool IsOpen() const { return fd_ >= 0; }
+    std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    bool ReadAll(std::string& bytes) const {
+        bytes.clear();
+        char buffer[65536];
+        for (off_t at = 0;;) {
+            ssize_t n = pread(fd_, buffer, sizeof buffer, at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            bytes.append(buffer, static_cast<size_t>(n));
+            at += n;
+        }
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& Path() const { return path_; }
 
 private:
-    std::string path_;
+    int fd_;
 };
 
 }  // namespace
@@ -310,14 +319,16 @@ bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error,
         if (error) *error = "more rows than a sheet holds";
         return false;
     }
-    TemporaryFolder folder;
-    if (folder.Path().empty()) {
-        if (error) *error = std::string("temporary folder: ") + std::strerror(errno);
+    AnonymousFile file;
+    if (!file.IsOpen()) {
+        if (error) *error = std::string("a file in memory for the workbook: ") + std::strerror(errno);
         return false;
     }
-    std::string path = folder.Path() + "/export.xlsx";
+    const std::string path = file.Path();
+    const char* base = std::getenv("TMPDIR");
+    std::string scratch = base && *base ? base : "/tmp";
     lxw_workbook_options options{};
-    options.tmpdir = const_cast<char*>(folder.Path().c_str());
+    options.tmpdir = scratch.data();
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (!book) {
         if (error) *error = "the workbook could not be made";
@@ -334,13 +345,9 @@ bool XlsxBytes(const SheetExport& sheet, std::string& bytes, std::string* error,
         ok = false;
     }
     if (!ok) return false;
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        if (error) *error = path + ": the workbook could not be read back";
-        return false;
-    }
-    return true;
+    if (file.ReadAll(bytes)) return true;
+    if (error) *error = std::string("the workbook could not be read back: ") + std::strerror(errno);
+    return false;
 }
 
 }  // namespace scx

@@ -235,6 +235,7 @@ int DeleteHistoryRows(CFileRST& result, std::vector<int> historyRows) {
 }
 
 void ClearPersonalData(CFileRST& result, PrivacyColumns columns) {
+    if (columns.Any()) result.KeepNoPreviousFile();
     if (columns.groupName) result.ClearUserColumn(CFileRST::kGroupName);
     if (columns.pcIp) result.ClearUserColumn(CFileRST::kPcIp);
     if (columns.pcName) result.ClearUserColumn(CFileRST::kPcName);

@@ -100,6 +100,13 @@ run "$scx" licence "$work/extra.rst" --set-row 0=0
 [ $rc -eq 0 ] || fail "licence on a file with a long row: got $rc" "$work/err"
 grep -qE "^warning: $work/extra.rst: line [0-9]+ skipped: it does not fit #SWLIST" "$work/err" || fail "no warning" "$work/err"
 cmp -s "$work/extra.rst.bak" "$work/extra.before" || fail "no .bak of the previous file"
+# Removing personal data leaves no copy that holds it: no new .bak, and the earlier one goes.
+"$scx" encode "$work/extra.txt" "$work/private.rst"
+run "$scx" privacy "$work/private.rst" --user
+[ $rc -eq 0 ] || fail "privacy on a file with a long row: got $rc" "$work/err"
+grep -qF "no copy is kept" "$work/err" || fail "the dropped lines are not told" "$work/err"
+run "$scx" privacy "$work/extra.rst" --user
+[ ! -e "$work/private.rst.bak" ] && [ ! -e "$work/extra.rst.bak" ] || fail "a .bak kept the names"
 
 # An unreadable package file is named and asked about like a missing one.
 printf 'broken' > "$SCX_HOME/package.dat"

@@ -72,9 +72,6 @@ chmod 000 "$work/pc"
 set +e; user_scan -o "$work/none.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
 chmod 755 "$work/pc"
 [ "$rc" = 1 ] && grep -q "system.reg: Permission denied" "$work/err"
-# A result that cannot be saved says where and why.
-set +e; scan --group G --user U --quiet -o "$work/nofolder/x.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
-[ "$rc" = 1 ] && grep -qx "scx scan: IPT파일 저장 실패: $work/nofolder/x.ipt: No such file or directory" "$work/err"
 # The inspection options default to ScxSetting.ini: fonts only (the PC has none).
 printf '[Setting]\r\nIsFontOnly=1\r\n' > "$home/ScxSetting.ini"
 scan --group G --user U --quiet -o "$work/fonts.ipt" | grep -qx "saved $work/fonts.ipt (0 rows)"
@@ -112,7 +109,7 @@ set +e; scan_office --edition 1 -o "$work/close2.ipt" > /dev/null 2> "$work/err"
 [ "$rc" = 2 ] && grep -q 'nothing is folded' "$work/err" && [ ! -e "$work/close2.ipt" ]
 # Where the result goes is checked before the scan: a missing folder, a FIFO.
 set +e; scan_office -o "$work/missing/x.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
-[ "$rc" = 1 ] && grep -q "$work/missing: no such folder" "$work/err" && ! grep -q '점검' "$work/err"
+[ "$rc" = 1 ] && grep -q "$work/missing/x.ipt: no such folder $work/missing" "$work/err" && ! grep -q '점검' "$work/err"
 mkfifo "$work/fifo.ipt"
 set +e; timeout 20 "$scx" "${office[@]}" -o "$work/fifo.ipt" > /dev/null 2> "$work/err"; rc=$?; set -e
 [ "$rc" = 1 ] && grep -q 'is not a regular file' "$work/err"

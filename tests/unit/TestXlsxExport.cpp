@@ -6,6 +6,10 @@
 
 #include <filesystem>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/export/xlsx_export.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_home.h"
@@ -68,12 +72,38 @@ TEST(TestXlsxExport, LeavesNoTemporaryBehind) {
     setenv("TMPDIR", temporary.c_str(), 1);
     std::string bytes;
     EXPECT_TRUE(XlsxBytes(Sheet(), bytes));
-    // A folder the workbook cannot be made in fails the export instead of writing elsewhere.
-    setenv("TMPDIR", home.File("missing").c_str(), 1);
-    std::string error;
-    EXPECT_FALSE(XlsxBytes(Sheet(), bytes, &error));
-    EXPECT_FALSE(error.empty());
     unsetenv("TMPDIR");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+// kill -9 in the middle of making a workbook leaves nothing in the temporary folder either.
+TEST(TestXlsxExport, KilledWhileWritingLeavesNothing) {
+    test::TempHome home;
+    const std::string temporary = home.File("tmp");
+    std::filesystem::create_directory(temporary);
+    SheetExport big = Sheet();
+    big.blocks[0].rows.assign(20000, {"001", "2025-02-28", "1.5 MB"});
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("TMPDIR", temporary.c_str(), 1);
+        std::string bytes;
+        for (bool told = false;; told = true) {
+            if (!told && write(ready[1], "x", 1) != 1) _exit(1);
+            XlsxBytes(big, bytes);
+        }
+    }
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    usleep(150000);  // well inside the second or third workbook
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
