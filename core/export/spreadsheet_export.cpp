@@ -1,10 +1,12 @@
 #include "core/export/spreadsheet_export.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "base/fs_path.h"
 #include "core/text_util.h"
+#include "platform/file.h"
+#include "platform/temp_names.h"
 #include "core/export/html_text.h"
 
 namespace scx {
@@ -51,18 +53,18 @@ std::string ExportFileName(const std::string& folder, std::string_view title, co
 
 namespace {
 
-// Creates `path` only when no file of that name exists and writes `bytes`; a failed write
-// removes the partial file. EEXIST in errno tells the caller to try the next name.
-bool WriteNewFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        std::remove(path.c_str());
-        errno = EIO;
-    }
-    return ok;
+// Writes `bytes` all or nothing under `path` when no file has that name. False with `taken` when
+// one has (the caller tries the next name), else with the system's reason.
+bool WriteNewFile(const std::string& path, const std::string& bytes, bool& taken, std::string& reason) {
+    std::error_code ignored;
+    taken = std::filesystem::exists(FsPath(path), ignored) || std::filesystem::is_symlink(FsPath(path), ignored);
+    if (taken) return false;
+    platform::FileReplacement fresh;
+    if (!fresh.Begin(path, &reason)) return false;
+    fresh.Append(bytes);  // a failed write is told by Commit
+    if (fresh.Commit(true, true, &reason)) return true;
+    taken = reason == platform::kAppearedMeanwhile;
+    return false;
 }
 
 }  // namespace
@@ -75,10 +77,11 @@ std::string WriteNewExportFile(const std::string& folder, std::string_view title
     std::string stem = first.substr(0, first.size() - extension.size());
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string path = attempt == 1 ? first : stem + Format("_%d", attempt) + std::string(extension);
-        errno = 0;
-        if (WriteNewFile(path, bytes)) return path;
-        if (errno != EEXIST) {
-            if (error) *error = path + ": " + std::strerror(errno);
+        bool taken = false;
+        std::string reason;
+        if (WriteNewFile(path, bytes, taken, reason)) return path;
+        if (!taken) {
+            if (error) *error = path + ": " + reason;
             break;
         }
     }

@@ -236,7 +236,8 @@ bool LockedFile::Replace(std::string_view bytes, std::string* error) {
         return false;
     }
     // Once the new file has the name, the write is done: nothing after it can fail.
-    if (!fresh.Append(bytes) || !fresh.Finish(false, true, error)) return false;
+    fresh.Append(bytes);  // a failed write is told by Finish, with the system's reason
+    if (!fresh.Finish(false, true, error)) return false;
     close(fd_);
     fd_ = std::exchange(fresh.fd_, -1);
     return true;
@@ -277,7 +278,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         SetError(error, LastErrorText());
         return false;
     }
-    return fresh.Append(bytes) && fresh.Commit(false, true, error);
+    fresh.Append(bytes);  // a failed write is told by Commit, with the system's reason
+    return fresh.Commit(false, true, error);
 }
 
 bool WriteClaim::Claim(const std::string& path, std::string* error) {
@@ -297,7 +299,9 @@ bool WriteClaim::Write(std::string_view bytes, std::string* error) {
     }
     if (held_.IsOpen()) return held_.Replace(bytes, error);
     FileReplacement fresh;
-    return fresh.Begin(path_, error) && fresh.Append(bytes) && fresh.Commit(true, true, error);
+    if (!fresh.Begin(path_, error)) return false;
+    fresh.Append(bytes);  // a failed write is told by Commit, with the system's reason
+    return fresh.Commit(true, true, error);
 }
 
 FileReplacement::~FileReplacement() { Discard(); }

@@ -284,7 +284,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         }
     }
     FileReplacement fresh;
-    return fresh.Begin(path, error) && fresh.Append(bytes) && fresh.Commit(false, true, error);
+    if (!fresh.Begin(path, error)) return false;
+    fresh.Append(bytes);  // a failed write is told by Commit, with the system's reason
+    return fresh.Commit(false, true, error);
 }
 
 bool WriteClaim::Claim(const std::string& path, std::string* error) {
@@ -302,7 +304,9 @@ bool WriteClaim::Write(std::string_view bytes, std::string* error) {
     }
     if (held_.IsOpen()) return held_.Replace(bytes, error);
     FileReplacement fresh;
-    return fresh.Begin(path_, error) && fresh.Append(bytes) && fresh.Commit(true, true, error);
+    if (!fresh.Begin(path_, error)) return false;
+    fresh.Append(bytes);  // a failed write is told by Commit, with the system's reason
+    return fresh.Commit(true, true, error);
 }
 
 FileReplacement::~FileReplacement() { Discard(); }

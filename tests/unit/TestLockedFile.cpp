@@ -4,11 +4,14 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -333,5 +336,35 @@ TEST(LockedFile, WritesGoThroughLinksAndNeverReplaceWhatIsNotAFile) {
     EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_symlink(home.File("to-pipe")));
     EXPECT_TRUE(fs::is_directory(home.File("folder")));
+}
+
+// A write that fails half-way (a full disk; here the file size limit, which fails the same way)
+// says the system's reason, whichever writer made it, and leaves the previous file.
+TEST(LockedFile, AFailedWriteSaysWhy) {
+    test::TempHome home;
+    const std::string path = home.File("r.rst");
+    test::WriteBytes(path, "previous");
+    const std::string big(64 * 1024, 'x');
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string atomic, replace, claimed;
+    platform::WriteFileAtomically(path, big, &atomic);
+    {
+        LockedFile file;
+        if (file.Open(path, Access::ReadWrite, Share::DenyWrite, &replace)) file.Replace(big, &replace);
+    }
+    {
+        platform::WriteClaim claim;
+        if (claim.Claim(home.File("new.rst"), &claimed)) claim.Write(big, &claimed);
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    for (const std::string& error : {atomic, replace, claimed}) EXPECT_EQ(error, std::strerror(EFBIG));
+    EXPECT_EQ(test::ReadBytes(path), "previous");
+    EXPECT_FALSE(std::filesystem::exists(home.File("new.rst")));
 }
 #endif
