@@ -2,6 +2,7 @@
 // result, entered as the examiner enters them in the result view, and the counts listed.
 
 #include <iostream>
+#include <unordered_map>
 
 #include "cli/args.h"
 #include "cli/command.h"
@@ -76,17 +77,24 @@ public:
 
         // Every entry is checked before any is stored, so a mistyped one changes nothing.
         std::vector<std::pair<int, long long>> entries;
-        for (const auto& text : args.Values("--set")) {
+        const std::vector<std::string> named = args.Values("--set");
+        // The rows by product name, in any letter case, made once for all --set options: -1 where a
+        // name has several rows.
+        std::unordered_map<std::string, int> rowOfProduct;
+        if (!named.empty())
+            for (int k = 0; k < result.SwList().GetRowCount(); ++k) {
+                auto [at, added] = rowOfProduct.emplace(LowerCase((*result.SwList().GetRow(k))[kSwProduct]), k);
+                if (!added) at->second = -1;
+            }
+        for (const auto& text : named) {
             std::string product;
             long long count = 0;
             if (!SplitAssignment(text, product, count)) return UsageError(*this, "--set: expected PRODUCT=N, got " + text);
-            std::vector<int> rows;
-            for (int k = 0; k < result.SwList().GetRowCount(); ++k)
-                if (IsSameText((*result.SwList().GetRow(k))[kSwProduct], product, true)) rows.push_back(k);
-            if (rows.empty()) return UsageError(*this, "--set: no software named " + product);
-            if (rows.size() > 1)
+            auto found = rowOfProduct.find(LowerCase(product));
+            if (found == rowOfProduct.end()) return UsageError(*this, "--set: no software named " + product);
+            if (found->second < 0)
                 return UsageError(*this, "--set: " + product + " names several rows; use --set-row");
-            entries.emplace_back(rows[0], count);
+            entries.emplace_back(found->second, count);
         }
         for (const auto& text : args.Values("--set-row")) {
             std::string row;
