@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the debug build with all tests, the sanitizer build (ASan + UBSan)
-# of the libraries' tests, the Windows build's tests under Wine, and a short run of each fuzz
-# target.
+# of the libraries' tests, the threaded tests under ThreadSanitizer, the Windows build's tests under
+# Wine, and a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,6 +19,15 @@ cmake --preset asan > /dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan -j "$jobs" --output-on-failure -L 'unit|cli'
+
+echo "== ThreadSanitizer build and the tests of threaded code"
+threaded=(TestLockedFile TestCheckListDatabase TestAggregationRun TestDbUpdate)
+cmake --preset tsan > /dev/null
+cmake --build build/tsan -j "$jobs" --target "${threaded[@]}"
+for test in "${threaded[@]}"; do
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "build/tsan/tests/unit/$test" --gtest_brief=1 \
+    || { echo "$test failed under ThreadSanitizer"; exit 1; }
+done
 
 echo "== Windows build (MinGW-w64) and its tests under Wine"
 cmake --preset windows > /dev/null
