@@ -76,7 +76,7 @@ set +e
 "$scx" result -o "$work/x.rst" "$work/missing.tls" > /dev/null 2>&1; [ $? -eq 1 ] || { echo "missing tls: want 1"; exit 1; }
 # Each way an aggregation ends without a total list has its own message.
 "$scx" aggregate -o "$work/no/such/x.tls" pc2.ipt > /dev/null 2> "$work/err.txt"; [ $? -eq 1 ] || { echo "save failure: want 1"; exit 1; }
-grep -qF "scx aggregate: cannot write $work/no/such/x.tls: " "$work/err.txt" || { echo "save failure"; cat "$work/err.txt"; exit 1; }
+grep -qF "scx aggregate: $work/no/such/x.tls: no such folder $work/no/such" "$work/err.txt" || { echo "save failure"; cat "$work/err.txt"; exit 1; }
 # A PC section without its row: the file loads, but gives no PC to merge.
 printf '#HEADER_START\r\n0\r\n#HEADER_END\r\n#USERINFO_START\r\n#USERINFO_END\r\n#SWLIST_START\r\n#SWLIST_END\r\n' > "$work/nopc.txt"
 "$scx" encode "$work/nopc.txt" "$SCX_HOME/CheckOut/IPT/nopc.ipt"
