@@ -36,8 +36,9 @@ std::string ReadTail(FILE* file) {
 }  // namespace
 
 std::string FindProgram(const std::string& name) {
-    std::string beside = ExecutableFolder() + name;
-    if (IsExecutableFile(beside)) return beside;
+    // Only a known folder: "./" (no /proc) would take the program from wherever scx was started.
+    const std::string folder = ExecutableFolder();
+    if (folder[0] == '/' && IsExecutableFile(folder + name)) return folder + name;
     const char* path = std::getenv("PATH");
     std::string folders = path ? path : "";
     for (size_t start = 0; start <= folders.size();) {

@@ -55,8 +55,9 @@ std::string ReadTail(HANDLE file) {
 
 std::string FindProgram(const std::string& name) {
     const std::string file = name + ".exe";
-    std::string beside = ExecutableFolder() + file;
-    if (IsFile(beside)) return beside;
+    // Only a known folder: "./" would take the program from wherever scx was started.
+    const std::string folder = ExecutableFolder();
+    if (folder != "./" && IsFile(folder + file)) return folder + file;
     const char* path = std::getenv("PATH");
     std::string folders = path ? path : "";
     for (size_t start = 0; start <= folders.size();) {
