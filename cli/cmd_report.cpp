@@ -2,7 +2,6 @@
 // without a window, printed to PDF as the dialog prints it, or its data as a workbook.
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <iostream>
 

@@ -16,14 +16,12 @@
 namespace scx::report {
 namespace {
 
-void TraceMessage(const QString& message) { Trace("%s", message.toLocal8Bit().constData()); }
-
 class QuietPage : public QWebEnginePage {
 protected:
     // The page's console is for debugging, not for the terminal of a script.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                   const QString&) override {
-        TraceMessage(message);
+        Trace("%s", message.toLocal8Bit().constData());
     }
 };
 

@@ -3,7 +3,6 @@
 // failures are one line on stderr and exit code 1, usage errors exit code 2.
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
