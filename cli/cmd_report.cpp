@@ -11,9 +11,11 @@
 #include "cli/result_rows.h"
 #include "cli/terminal_prompter.h"
 #include "core/folders.h"
-#include "hub/report/pdf/report_pdf.h"
+#include "hub/report/print_layout.h"
 #include "hub/report/usage_report.h"
 #include "hub/shell/page_setup.h"
+#include "platform/folders.h"
+#include "platform/process.h"
 
 namespace scx::cli {
 namespace {
@@ -29,6 +31,30 @@ constexpr Option kOptions[] = {
     kNoOption,
 };
 
+// The browser engine that prints the page is Qt's; scx leaves it to a program of its own so that
+// nothing else it does loads Qt.
+constexpr const char* kPdfPrinter = "scx-pdf";
+
+// Prints `page` to `pdf` with scx-pdf; the reason when that failed, else empty.
+std::string PrintPdf(const std::string& page, const std::string& pdf, const report::PrintLayout& layout) {
+    const std::string printer = platform::FindProgram(kPdfPrinter);
+    if (printer.empty())
+        return std::string("cannot print ") + pdf + ": " + kPdfPrinter + ", which prints PDF, is neither beside scx (in " +
+               platform::ExecutableFolder() + ") nor on PATH";
+    platform::ProgramRun run =
+        platform::RunProgram(printer, {"--margins", report::MarginsText(layout), "--", page, pdf});
+    if (!run.started) return "cannot print " + pdf + ": " + run.startError;
+    if (run.exitCode == 0) return {};
+    std::string said = run.errorOutput;
+    while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+    // Exit code 1 is its failure with the reason on stderr; anything else is said as well.
+    if (run.exitCode == 1 && !said.empty()) return said;
+    std::string how = run.signal != 0 ? printer + " was ended by signal " + std::to_string(run.signal) + " (" +
+                                            strsignal(run.signal) + ")"
+                                      : printer + " exited with code " + std::to_string(run.exitCode);
+    return said.empty() ? how : said + "\n" + how;
+}
+
 class ReportCommand : public Command {
 public:
     std::string_view Name() const override { return "report"; }
@@ -41,8 +67,9 @@ public:
         return "RST: a path, or a file name in CheckOut/RST. Writes the report into DIR and prints its\n"
                "path. With --pdf the browser engine of the report dialog prints the page to OUT, with the\n"
                "margins of section Print of property.ini in the data folder (19 mm when missing), and\n"
-               "prints OUT's path too; no display is needed. With --xlsx the shown columns go into a workbook\n"
-               "with one row per software, or per install with its PC on every row, and the totals below.\n"
+               "prints OUT's path too; no display is needed. The engine runs in scx-pdf, found beside scx\n"
+               "or on PATH. With --xlsx the shown columns go into a workbook with one row per software, or\n"
+               "per install with its PC on every row, and the totals below.\n"
                "The columns of --columns:\n"
                "  SW: 0 순번, 1 유형(비상용포함), 2 SW명, 3 저작사, 4 설치, 5 정품, 6 복제, 7 소비자가, 8 비고\n"
                "  PC: 0 회사(부서)명, 1 사용자, 2 유형(비상용포함), 3 SW명, 4 저작사, 5 제품시리얼, 6 소비자가";
@@ -81,8 +108,8 @@ public:
         if (written.empty()) return Failure(*this, std::string(kReportFailed));
         std::cout << written << "\n";
         if (!pdfPath.empty()) {
-            report::PrintLayout layout = report::PrintLayoutOf(ReadPropertyIni(GetProgramFolder() + "property.ini"));
-            if (!report::WriteReportPdf(written, pdfPath, layout, error)) return Failure(*this, error);
+            report::PrintLayout layout = PrintLayoutOf(ReadPropertyIni(GetProgramFolder() + "property.ini"));
+            if (std::string why = PrintPdf(written, pdfPath, layout); !why.empty()) return Failure(*this, why);
             std::cout << pdfPath << "\n";
         }
         return kExitOk;

@@ -1,5 +1,5 @@
 # What `cmake --install` puts into a prefix, and the Debian package CPack makes of it:
-#   bin/scx, bin/scxagent, bin/scxhub
+#   bin/scx, bin/scx-pdf (the PDF printer scx runs for report --pdf), bin/scxagent, bin/scxhub
 #   share/applications/*.desktop, share/icons/hicolor/scalable/apps/*.svg (the two windows)
 #   share/mime/packages/scrutinex.xml (.ipt, .tls and .rst, opened by scxhub)
 #   share/scrutinex/sampledb/ (the sample checklist database's sources; `scx db build` makes the
@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 
 install(TARGETS scx RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NOT SCX_LIBS_ONLY)
-  install(TARGETS scxagent scxhub RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS scx-pdf scxagent scxhub RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES resources/scxagent.desktop resources/scxhub.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES resources/icons/scxagent.svg resources/icons/scxhub.svg

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/project_version.h"
-#include "hub/report/pdf/report_pdf.h"
+#include "hub/report/print/report_pdf.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/scrutinex_app.h"
 #include "widgets/korean_ui.h"

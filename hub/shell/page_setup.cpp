@@ -78,4 +78,12 @@ double MarginMillimetres(const std::string& inchText) {
     return inches * 25.4;
 }
 
+report::PrintLayout PrintLayoutOf(const PageSetupValues& values) {
+    report::PrintLayout layout;
+    for (size_t i = 0; i < 4; ++i) layout.marginsMm[i] = MarginMillimetres(values.values[i]);
+    layout.footer = values.values[4];
+    layout.header = values.values[5];
+    return layout;
+}
+
 }  // namespace scx

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "hub/report/print_layout.h"
+
 namespace scx {
 
 inline constexpr std::string_view kPageSetupKey = "Software\\Microsoft\\Internet Explorer\\PageSetup";
@@ -45,5 +47,8 @@ bool SavePageSetupIfChanged(const PageSetupValues& before, const PageSetupValues
 
 // A margin's inch text as millimetres for printing (19 for a text that is no number).
 double MarginMillimetres(const std::string& inchText);
+
+// Printing with the page-setup key's values (margins as inch texts, footer, header).
+report::PrintLayout PrintLayoutOf(const PageSetupValues& values);
 
 }  // namespace scx

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The unpacked Debian package (package_build.sh): its files, its dependencies, scx run from it as
 # installed (no LD_LIBRARY_PATH, a fresh user), every verb's help, the manual page naming every
-# verb, and the data folder of an installed program: $XDG_DATA_HOME/scrutinex, never bin/.
+# verb, the data folder of an installed program: $XDG_DATA_HOME/scrutinex, never bin/, and scx
+# without Qt printing a report to PDF through the package's scx-pdf.
 set -euo pipefail
 out=$1        # OUT_DIR of package_build.sh
+src=$2        # data/ of the repository (the sample PCs)
 root=$out/root
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$1"; exit 1; }
 
-for f in usr/bin/scx usr/bin/scxagent usr/bin/scxhub \
+for f in usr/bin/scx usr/bin/scx-pdf usr/bin/scxagent usr/bin/scxhub \
          usr/share/applications/scxagent.desktop usr/share/applications/scxhub.desktop \
          usr/share/icons/hicolor/scalable/apps/scxagent.svg usr/share/icons/hicolor/scalable/apps/scxhub.svg \
          usr/share/mime/packages/scrutinex.xml \
@@ -46,4 +48,13 @@ run "$root/usr/bin/scx" db build "$root/usr/share/scrutinex/sampledb" > "$work/b
 [ -f "$work/data/scrutinex/package.dat" ] || fail "database not in XDG_DATA_HOME: $(cat "$work/built")"
 [ -z "$(ls "$root/usr/bin" | grep -v '^scx')" ] || fail "files beside the programs: $(ls "$root/usr/bin")"
 run "$root/usr/bin/scx" dump "$work/data/scrutinex/package.dat" | grep -q '^#PACKAGE' || fail "dump of the built database"
+
+# scx loads no Qt; report --pdf runs the scx-pdf beside it, without a display.
+! ldd "$root/usr/bin/scx" | grep -i 'libQt' || fail "the installed scx links Qt"
+run "$root/usr/bin/scx" encode "$src/samplepcs/pc1.txt" "$work/pc1.ipt"
+run "$root/usr/bin/scx" aggregate --no -o "$work/all.tls" "$work/pc1.ipt" > /dev/null 2>&1 || fail "aggregate"
+run "$root/usr/bin/scx" result -o "$work/r.rst" "$work/all.tls" > /dev/null || fail "result"
+run "$root/usr/bin/scx" report "$work/r.rst" -o "$work" --pdf "$work/r.pdf" > /dev/null 2> "$work/err" \
+  || fail "report --pdf: $(cat "$work/err")"
+pdfinfo "$work/r.pdf" | grep -q "^Pages: *[1-9]" || fail "report --pdf wrote no PDF"
 echo "package: ok"

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # scx report --pdf on the sample result: an A4 PDF whose text is the report's, laid out with the
 # margins of property.ini (19 mm without one), the table seen in a picture of the page, and a PDF
-# that cannot be written reported as a failure. A build without the browser engine skips (77).
+# that cannot be written reported as a failure. The printing is scx-pdf's: scx links no Qt, finds
+# scx-pdf beside itself or on PATH and passes on how it failed; scx-pdf needs no display whatever
+# QT_QPA_PLATFORM says. A build without scx-pdf (no Qt) skips (77).
 set -euo pipefail
 scx=$1
 src=$2        # data/ of the repository
+printer=$3    # scx-pdf, or "none"
+[ "$printer" != none ] || { echo "skipped: this build has no scx-pdf"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/sample_result.sh"
 sample_result "$scx" "$src" "$work" "$work/home/CheckOut/RST/r.rst"
 fail() { echo "$1"; exit 1; }
 
-if ! out=$("$scx" report r.rst --pdf "$work/sw.pdf" 2> "$work/err"); then
-  grep -q "built without the browser engine" "$work/err" && { echo "skipped: $(cat "$work/err")"; exit 77; }
-  fail "scx report --pdf: $(cat "$work/err")"
-fi
+[ "$(dirname "$printer")" -ef "$(dirname "$scx")" ] || fail "scx-pdf is not built beside scx: $printer"
+! ldd "$scx" | grep -i 'libQt' || fail "scx links Qt"
+out=$("$scx" report r.rst --pdf "$work/sw.pdf" 2> "$work/err") || fail "scx report --pdf: $(cat "$work/err")"
 [ "$out" = "$SCX_HOME/CheckOut/RST/SW별 사용현황.html"$'\n'"$work/sw.pdf" ] || fail "printed paths: $out"
 pdfinfo "$work/sw.pdf" | grep -q "^Page size: *59[45].* x 84[12].* pts (A4)" || fail "not A4: $(pdfinfo "$work/sw.pdf")"
 pdftotext -layout "$work/sw.pdf" "$work/sw.txt"
@@ -47,7 +50,7 @@ PY
 
 set +e
 "$scx" report r.rst --pdf "$work/missing/x.pdf" 2> "$work/err" > /dev/null; [ $? -eq 1 ] || fail "unwritable PDF"
-grep -q "x.pdf" "$work/err" || fail "the failure does not name the PDF: $(cat "$work/err")"
+grep -q "$work/missing" "$work/err" || fail "the failure does not name the missing folder: $(cat "$work/err")"
 # Only a regular file or a new name becomes the PDF, an existing one only when asked, never a result.
 mkfifo "$work/fifo"
 cp "$work/home/CheckOut/RST/r.rst" "$work/kept.rst"
@@ -57,4 +60,38 @@ for target in "$work/sw.pdf" "$work/fifo" "$work/kept.rst" /dev/null; do
 done
 cmp -s "$work/home/CheckOut/RST/r.rst" "$work/kept.rst" && [ -p "$work/fifo" ] || fail "a refused target changed"
 "$scx" report r.rst --yes --pdf "$work/sw.pdf" > /dev/null || fail "--yes does not replace the PDF"
+set -e
+
+# No display, and a platform that cannot start without one or does not exist: printed offscreen.
+for platform in xcb wayland bogus; do
+  rm -f "$work/env.pdf"
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$scx" report r.rst --pdf "$work/env.pdf" \
+    > /dev/null 2> "$work/err" || fail "QT_QPA_PLATFORM=$platform: $(cat "$work/err")"
+  pdfinfo "$work/env.pdf" | grep -q "^Pages: *[1-9]" || fail "QT_QPA_PLATFORM=$platform: no PDF"
+done
+
+# scx-pdf on PATH when not beside scx; neither: a failure that names it.
+mkdir "$work/lone"
+cp "$scx" "$work/lone/scx"
+PATH="$(dirname "$printer"):$PATH" "$work/lone/scx" report r.rst --pdf "$work/path.pdf" > /dev/null 2> "$work/err" \
+  || fail "scx-pdf on PATH: $(cat "$work/err")"
+[ -s "$work/path.pdf" ] || fail "scx-pdf on PATH wrote no PDF"
+set +e
+PATH=/usr/bin:/bin "$work/lone/scx" report r.rst --pdf "$work/none.pdf" > /dev/null 2> "$work/err"
+[ $? -eq 1 ] && grep -q "scx-pdf" "$work/err" && [ ! -e "$work/none.pdf" ] || fail "without scx-pdf: $(cat "$work/err")"
+
+# How scx-pdf ends becomes scx's failure: its reason as it is for exit code 1, else with the code.
+printf '#!/bin/sh\necho "the reason" >&2\nexit $(cat "%s/code")\n' "$work" > "$work/lone/scx-pdf"
+chmod +x "$work/lone/scx-pdf"
+for code in 1 3; do
+  echo $code > "$work/code"
+  "$work/lone/scx" report r.rst --pdf "$work/none.pdf" > /dev/null 2> "$work/err"; [ $? -eq 1 ] || fail "exit $code passed"
+  grep -q "the reason" "$work/err" || fail "exit $code: the reason is lost: $(cat "$work/err")"
+  [ $code -eq 1 ] || grep -q "exited with code $code" "$work/err" || fail "exit $code is not said: $(cat "$work/err")"
+done
+
+# scx-pdf by itself: a missing page and a usage error.
+"$printer" "$work/missing.html" "$work/x.pdf" 2> "$work/err"; [ $? -eq 1 ] || fail "scx-pdf: missing page"
+grep -q "missing.html: no such file" "$work/err" || fail "scx-pdf: $(cat "$work/err")"
+"$printer" --margins 1,2,3 "$work/sw.pdf" "$work/x.pdf" 2> "$work/err"; [ $? -eq 2 ] || fail "scx-pdf: three margins"
 exit 0

@@ -21,7 +21,7 @@
 
 #include "core/docs/file_rst.h"
 #include "core/settings/profile_file.h"
-#include "hub/report/pdf/report_pdf.h"
+#include "hub/report/print/report_pdf.h"
 #include "hub/shell/page_setup.h"
 #include "hub/shell/ui/print_dlg.h"
 #include "hub_test_env.h"

@@ -1,7 +1,8 @@
 // Reads the #include lines of every source file and fails when one runs against the layering of
 // docs/architecture.md: windows → logic → core → platform → base, the agent and the workstation
-// never include each other, and only window code and the report printer include Qt; a file that
-// may not include Qt may not reach it through a header of ours either.
+// never include each other, and only window code and the report printer include Qt (scx, which
+// runs the printer as a program, includes neither); a file that may not include Qt may not reach
+// it through a header of ours either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +26,8 @@ std::string LayerOf(const std::string& path) {
     if (under("core/")) return "core";
     if (under("widgets/")) return "widgets";
     if (under("cli/")) return "cli";
-    // The report printer: Qt inside, a Qt-free header for scx.
-    if (under("hub/report/pdf/")) return "hub/pdf";
+    // The report printer and its program scx-pdf: logic on Qt, no windows.
+    if (under("hub/report/print/")) return "hub/print";
     for (const char* program : {"agent", "hub"}) {
         std::string root = std::string(program) + "/";
         if (!under(root.c_str())) continue;
@@ -47,13 +48,13 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"agent", {"base", "platform", "core"}},
     {"hub", {"base", "platform", "core"}},
     {"agent/ui", {"base", "platform", "core", "widgets", "agent"}},
-    {"hub/pdf", {"base", "platform", "core", "hub"}},
-    {"hub/ui", {"base", "platform", "core", "widgets", "hub", "hub/pdf"}},
-    {"cli", {"base", "platform", "core", "agent", "hub", "hub/pdf"}},
+    {"hub/print", {"base", "platform", "core", "hub"}},
+    {"hub/ui", {"base", "platform", "core", "widgets", "hub", "hub/print"}},
+    {"cli", {"base", "platform", "core", "agent", "hub"}},
 };
 
 bool MayIncludeQt(const std::string& layer) {
-    return layer == "widgets" || layer == "agent/ui" || layer == "hub/ui" || layer == "hub/pdf";
+    return layer == "widgets" || layer == "agent/ui" || layer == "hub/ui" || layer == "hub/print";
 }
 
 // The text between the first pair of `open`/`close` after "#include", or "" for other lines.
@@ -147,7 +148,9 @@ TEST(IncludeDirections, LayersAreClassified) {
         {"agent/main.cpp", "agent/ui"},
         {"hub/result/result_creation.h", "hub"},
         {"hub/shell/ui/main_frame.h", "hub/ui"},
-        {"hub/report/pdf/report_pdf.h", "hub/pdf"},
+        {"hub/report/print/report_pdf.h", "hub/print"},
+        {"hub/report/print/scx_pdf.cpp", "hub/print"},
+        {"hub/report/print_layout.h", "hub"},
         {"hub/main.cpp", "hub/ui"},
         {"cli/args.h", "cli"},
         {"tests/support/temp_home.h", ""},

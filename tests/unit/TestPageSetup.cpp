@@ -6,6 +6,7 @@
 
 #include "core/settings/profile_file.h"
 #include "hub/report/header_footer.h"
+#include "hub/report/print_layout.h"
 #include "hub/shell/page_setup.h"
 #include "platform/folders.h"
 #include "tests/support/temp_home.h"
@@ -76,4 +77,25 @@ TEST(TestPageSetup, HeaderAndFooterCodes) {
         EXPECT_EQ(line.centre, c.line.centre) << c.codes;
         EXPECT_EQ(line.right, c.line.right) << c.codes;
     }
+}
+
+TEST(TestPageSetup, PrintLayoutReachesThePdfPrinterExactly) {
+    report::PrintLayout layout = PrintLayoutOf(Values("0.39370", "&p", "&w"));
+    EXPECT_NEAR(layout.marginsMm[0], 10.0, 1e-3);
+    EXPECT_EQ(layout.footer, "&p");
+    EXPECT_EQ(layout.header, "&w");
+    EXPECT_EQ(report::MarginsText(report::PrintLayout{}), "19,19,19,19");
+
+    // scx hands the margins to scx-pdf as text: every number comes back as it was.
+    for (std::array<double, 4> mm : {layout.marginsMm, std::array<double, 4>{0, 19.05, 12.7, 1e-3},
+                                     std::array<double, 4>{123.456789012345, 0.1 + 0.2, 254, 1.0 / 3}}) {
+        report::PrintLayout sent;
+        sent.marginsMm = mm;
+        auto received = report::ParseMarginsText(report::MarginsText(sent));
+        ASSERT_TRUE(received) << report::MarginsText(sent);
+        EXPECT_EQ(*received, mm) << report::MarginsText(sent);
+    }
+    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,3,x", "1,,3,4", "-1,2,3,4", "inf,1,1,1", "nan,1,1,1",
+                            "1,2,3,4 ", " 1,2,3,4", "1;2;3;4"})
+        EXPECT_FALSE(report::ParseMarginsText(bad)) << bad;
 }

@@ -13,7 +13,7 @@
 #include <QWebEngineView>
 
 #include "core/prompter.h"
-#include "hub/report/pdf/page_printer.h"
+#include "hub/report/print/page_printer.h"
 #include "hub/shell/page_setup.h"
 #include "hub/shell/ui/hub_desktop.h"
 #include "hub/shell/ui/page_setup_dlg.h"
@@ -139,7 +139,7 @@ void CPrintDlg::RegenerateShown() {
 }
 
 bool CPrintDlg::PrintTo(QPrinter& printer) {
-    return report::PrintPage(*browser_->page(), printer, report::PrintLayoutOf(ReadPageSetup()));
+    return report::PrintPage(*browser_->page(), printer, PrintLayoutOf(ReadPageSetup()));
 }
 
 void CPrintDlg::OnPrint() {

@@ -1,4 +1,4 @@
-#include "hub/report/pdf/page_printer.h"
+#include "hub/report/print/page_printer.h"
 
 #include <QBuffer>
 #include <QDateTime>

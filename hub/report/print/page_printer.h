@@ -8,7 +8,7 @@
 #include <QPageLayout>
 
 #include "hub/report/header_footer.h"
-#include "hub/report/pdf/report_pdf.h"
+#include "hub/report/print_layout.h"
 
 class QPrinter;
 class QWebEnginePage;

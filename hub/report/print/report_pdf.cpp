@@ -1,34 +1,27 @@
-#include "hub/report/pdf/report_pdf.h"
+#include "hub/report/print/report_pdf.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <cstdlib>
-#include <memory>
 #include <unistd.h>
 
 #include "base/trace.h"
-#include "hub/report/pdf/page_printer.h"
+#include "hub/report/print/page_printer.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
 namespace scx::report {
 namespace {
 
-// The engine's and Qt's chatter (its set-up, the page's console) is for debugging, not for the
-// terminal of a script: it goes to the trace.
-void TraceQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    Trace("%s", message.toLocal8Bit().constData());
-}
-
 class QuietPage : public QWebEnginePage {
 protected:
+    // The page's console is for debugging, not for the terminal of a script.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                   const QString&) override {
-        TraceQtMessage(QtInfoMsg, {}, message);
+        Trace("%s", message.toLocal8Bit().constData());
     }
 };
 
@@ -47,17 +40,6 @@ bool WriteReportPdf(const std::string& htmlPath, const std::string& pdfPath, con
     if (!platform::FileExists(htmlPath)) {
         error = htmlPath + ": no such file";
         return false;
-    }
-    std::unique_ptr<QGuiApplication> ownApplication;
-    if (!QCoreApplication::instance()) {
-        // Nothing is shown: no display is needed.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        PrepareWebEngine();
-        qInstallMessageHandler(TraceQtMessage);
-        static int argc = 1;
-        static char name[] = "scx";
-        static char* argv[] = {name, nullptr};
-        ownApplication = std::make_unique<QGuiApplication>(argc, argv);
     }
     QuietPage page;
     bool loaded = false;
