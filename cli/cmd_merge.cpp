@@ -44,15 +44,18 @@ public:
         ResultMerge merge = MergeResultFiles(result, others, prompter);
         for (const auto& other : merge.repeated) std::cerr << "scx merge: " << other << ": given again, merged once\n";
         for (const auto& [other, reason] : merge.failed) std::cerr << "scx merge: " << other << ": " << reason << "\n";
-        if (merge.merged.empty()) return Failure(*this, "nothing merged; " + path + " left as it was");
+        const size_t distinct = others.size() - merge.repeated.size();
+        if (merge.merged.empty())
+            return Failure(*this, merge.completed ? Format("%zu of %zu results could not be merged; %s not written",
+                                                           merge.failed.size(), distinct, path.c_str())
+                                                  : "stopped; nothing was merged, " + path + " not written");
         if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << result.UserInfo().GetRowCount() << " PCs, "
                   << result.SwList().GetRowCount() << " software, " << result.PcHistory().GetRowCount()
                   << " install records\n";
         if (!merge.completed) return Failure(*this, "stopped; the results merged before were saved");
         if (!merge.failed.empty())
-            return Failure(*this, Format("%zu of %zu results could not be merged", merge.failed.size(),
-                                         others.size() - merge.repeated.size()));
+            return Failure(*this, Format("%zu of %zu results could not be merged", merge.failed.size(), distinct));
         return kExitOk;
     }
 };

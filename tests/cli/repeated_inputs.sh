@@ -46,7 +46,7 @@ run "$scx" merge r.rst "$work/other.rst" "$work/other.rst" "$work/other-link.rst
 cp "$rst" "$work/before.rst"
 run "$scx" merge r.rst --no "$work/all.tls" "$rst"
 [ $rc -eq 1 ] || fail "merge of nothing: want 1, got $rc" "$work/err"
-grep -qF "$rst: the result itself" "$work/err" && grep -qF 'nothing merged' "$work/err" || fail "merge of nothing" "$work/err"
+grep -qF "$rst: the result itself" "$work/err" && grep -qF "2 of 2 results could not be merged; $rst not written" "$work/err" || fail "merge of nothing" "$work/err"
 cmp -s "$rst" "$work/before.rst" || fail "a merge of nothing rewrote the result"
 [ ! -e "$rst.bak" ] || fail "a merge of nothing left a .bak"
 
