@@ -80,7 +80,8 @@ void CRstView::OnAddInspectionResults() {
     const QStringList chosen = GetHubDesktop().chooseOpenFiles(
         QString::fromStdString(GetCheckOutFolder("TMP_IPT")), "IPT 문서 (*.ipt)");
     if (chosen.isEmpty()) return;
-    // A file whose name CheckOut/IPT holds already was added before (or is another PC's): skipped.
+    // A file of another folder whose name CheckOut/IPT holds already was added before (or is
+    // another PC's): skipped. One of CheckOut/IPT itself is added where it is.
     const InspectionFileCheck check = CheckInspectionFiles(ToPaths(chosen));
     if (check.fresh.empty()) return;
     const InspectionAdd add = AddInspectionResults(doc_.File(), check.fresh, packages.get(), HubPrompter());
