@@ -32,8 +32,10 @@ public:
     std::string_view Notes() const override {
         return "RST: a path, or a file name in CheckOut/RST. Each IPT file is added, folding packages\n"
                "with package.dat unless --no-packages; the result is sorted, its PC count updated and\n"
-               "saved, and only then are the added files moved into CheckOut/IPT. A file whose name is\n"
-               "there already is not added (skipped when it is the same file, reported when not).";
+               "saved, and only then are the added files moved into CheckOut/IPT (a file there already\n"
+               "stays). A file of another folder whose name is there is not added (skipped when it is a\n"
+               "copy, reported when not). A PC the result holds already (same group, PC name, user and\n"
+               "IP) is not added again, so an interrupted add can be repeated; each file counts once.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -63,23 +65,26 @@ public:
 
         // Loaded and added from where they are; moved only once the result holding them is saved.
         InspectionFileCheck check = CheckInspectionFiles(chosen);
+        for (const auto& file : check.repeated) std::cerr << file << ": given again, taken once\n";
         for (const auto& file : check.skipped)
             std::cerr << file << ": skipped, the same file is already in CheckOut/IPT\n";
         for (const auto& file : check.clashing)
             std::cerr << file << ": not added, another file of that name is in CheckOut/IPT\n";
-        std::vector<std::string> added;
-        std::vector<std::pair<std::string, std::string>> failed;
-        int completed = AddInspectionResults(result, check.fresh, packages.get(), prompter, &added, &failed);
-        for (const auto& [file, reason] : failed) std::cerr << file << ": not added: " << reason << "\n";
-        if (!added.empty() && !result.Save()) return Failure(*this, CannotWriteText(path, result) + "; nothing was added");
-        InspectionFileMove move = MoveIntoInspectionFolder(added);
+        InspectionAdd add = AddInspectionResults(result, check.fresh, packages.get(), prompter);
+        for (const auto& [file, pc] : add.present)
+            std::cerr << file << ": not added again, its PC is in the result already (" << pc << ")\n";
+        for (const auto& [file, reason] : add.failed) std::cerr << file << ": not added: " << reason << "\n";
+        if (!add.added.empty() && !result.Save())
+            return Failure(*this, CannotWriteText(path, result) + "; nothing was added");
+        InspectionFileMove move = MoveIntoInspectionFolder(add.Taken());
         for (const auto& [file, reason] : move.failed)
-            std::cerr << file << ": added, but not moved into CheckOut/IPT: " << reason << "\n";
-        std::cout << path << ": " << added.size() << " added, " << result.UserInfo().GetRowCount() << " PCs, "
-                  << result.SwList().GetRowCount() << " software\n";
-        if (!completed) return Failure(*this, "stopped; the files added before were saved");
-        if (!check.clashing.empty() || !failed.empty() || !move.failed.empty())
-            return Failure(*this, Format("%zu of %zu files added", added.size(), chosen.size()));
+            std::cerr << file << ": in the result, but not moved into CheckOut/IPT: " << reason << "\n";
+        std::cout << path << ": " << add.added.size() << " added, ";
+        if (!add.present.empty()) std::cout << add.present.size() << " already in the result, ";
+        std::cout << result.UserInfo().GetRowCount() << " PCs, " << result.SwList().GetRowCount() << " software\n";
+        if (!add.completed) return Failure(*this, "stopped; the files added before were saved");
+        if (!check.clashing.empty() || !add.failed.empty() || !move.failed.empty())
+            return Failure(*this, Format("%zu of %zu files added", add.added.size(), chosen.size() - check.repeated.size()));
         return kExitOk;
     }
 };

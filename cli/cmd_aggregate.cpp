@@ -24,12 +24,17 @@ public:
         std::cerr << name << ": not added: " << reason << "\n";
         ++failedInputs;
     }
+    void InputRepeated(std::string_view name) override {
+        std::cerr << name << ": given again, taken once\n";
+        ++repeatedInputs;
+    }
     void TargetFailed(std::string_view path, std::string_view reason) override {
         target = std::string(path) + ": " + std::string(reason);
     }
     std::string last;
     std::string target;
     int failedInputs = 0;
+    int repeatedInputs = 0;
 };
 
 constexpr Option kOptions[] = {
@@ -89,7 +94,7 @@ public:
         std::cout << reporter.last << ": " << request.targetPath << "\n";
         if (reporter.failedInputs > 0)
             return Failure(*this, Format("%d of %zu inspection results could not be added", reporter.failedInputs,
-                                         request.names.size()));
+                                         request.names.size() - reporter.repeatedInputs));
         return kExitOk;
     }
 };

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "cli/document_args.h"
 #include "core/docs/file_rst.h"
+#include "core/docs/record_fields.h"
 #include "core/text_util.h"
 
 namespace scx::cli {
@@ -27,6 +28,15 @@ int RowOf(std::string_view text, int count) {
     return text.empty() || row < 0 || row >= count ? -1 : static_cast<int>(row);
 }
 
+// The install records of software row `row`, counted as --install counts them.
+int InstallRecordCount(const CFileRST& result, int row) {
+    const std::string& id = (*result.SwList().GetRow(row))[fields::kSwId];
+    const CTableMulti& records = result.PcHistory();
+    int count = 0;
+    for (int i = 0; i < records.GetRowCount(); ++i) count += (*records.GetRow(i))[fields::kHistSwId] == id;
+    return count;
+}
+
 class DeleteCommand : public Command {
 public:
     std::string_view Name() const override { return "delete"; }
@@ -37,9 +47,11 @@ public:
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
         return "RST: a path, or a file name in CheckOut/RST. One kind per run, every row checked before\n"
-               "anything is deleted. Counts follow: software left without install records goes, the\n"
-               "install and licence counts and PC_COUNT are recomputed. Rows are those `scx licence`\n"
-               "lists (ROW) and `scx dump` shows; install records count in #PCHISTORY order.";
+               "anything is deleted (a row or record that is not there is a usage error; nothing is\n"
+               "written). Counts follow: software left without install records goes; the install and\n"
+               "licence counts of the software whose records went and PC_COUNT follow the deletion,\n"
+               "other software keeps its counts. Rows are those `scx licence` lists (ROW) and `scx dump`\n"
+               "shows; install records count in #PCHISTORY order.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -67,9 +79,17 @@ public:
         std::vector<std::pair<int, std::vector<int>>> records;
         for (const auto& text : installs) {
             const size_t colon = text.find(':');
-            const int row = colon == std::string::npos ? -1 : RowOf(text.substr(0, colon), result.SwList().GetRowCount());
+            const std::string rowText = text.substr(0, colon);
             const long long n = colon == std::string::npos ? -1 : ParseDigits(std::string_view(text).substr(colon + 1));
-            if (row < 0 || n <= 0 || n > 0x7fffffff) return UsageError(*this, "--install: expected ROW:N, got " + text);
+            if (rowText.empty() || ParseDigits(rowText) < 0 || n <= 0 || n > 0x7fffffff)
+                return UsageError(*this, "--install: expected ROW:N, got " + text);
+            const int row = RowOf(rowText, result.SwList().GetRowCount());
+            if (row < 0) return UsageError(*this, "--install " + text + ": no such row: " + rowText);
+            // Deleting nothing is no deletion: a record past the software's last is named.
+            const int held = InstallRecordCount(result, row);
+            if (n > held)
+                return UsageError(*this, Format("--install %s: software row %d has %d install records", text.c_str(),
+                                                row, held));
             auto same = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.first == row; });
             if (same == records.end()) records.push_back({row, {static_cast<int>(n)}});
             else same->second.push_back(static_cast<int>(n));
@@ -85,9 +105,6 @@ public:
             std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
             for (const auto& [row, positions] : records) result.DeleteInstallRecords(row, positions);
         }
-        // The counts as the records now say, whatever the file held before.
-        result.Recount();
-        result.RemoveSoftwareWithoutInstalls();
         if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << before - result.PcHistory().GetRowCount() << " install records deleted, "
                   << result.UserInfo().GetRowCount() << " PCs, " << result.SwList().GetRowCount() << " software\n";

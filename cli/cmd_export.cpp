@@ -60,6 +60,7 @@ public:
             auto chosen = ParseRowList(*list, count, error);
             if (!chosen) return UsageError(*this, "--rows: " + error);
             rows = *chosen;
+            TakeEachRowOnce(rows, "--rows");
         }
         // Unlike the folder chooser of the windows, -o may name a folder still to be made.
         std::string folder = AbsolutePath(*out);

@@ -23,8 +23,8 @@ public:
     std::string_view Operands() const override { return "RST OTHER.rst..."; }
     std::span<const Option> Options() const override { return kOptions; }
     std::string_view Notes() const override {
-        return "RST: a path, or a file name in CheckOut/RST. The result is sorted, its PC count\n"
-               "updated and saved.";
+        return "RST: a path, or a file name in CheckOut/RST. Each OTHER is merged once; the result is\n"
+               "sorted, its PC count updated and saved. When nothing was merged it is not written.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
@@ -41,16 +41,21 @@ public:
         if (!result.Load(path, true)) return Failure(*this, LoadFailure(result, path, "a result"));
         std::vector<std::string> others;
         for (size_t i = 1; i < pos.size(); ++i) others.push_back(AbsolutePath(pos[i]));
-        std::vector<std::pair<std::string, std::string>> failed;
-        int completed = MergeResultFiles(result, others, prompter, &failed);
-        for (const auto& [other, reason] : failed) std::cerr << "scx merge: " << other << ": " << reason << "\n";
+        ResultMerge merge = MergeResultFiles(result, others, prompter);
+        for (const auto& other : merge.repeated) std::cerr << "scx merge: " << other << ": given again, merged once\n";
+        for (const auto& [other, reason] : merge.failed) std::cerr << "scx merge: " << other << ": " << reason << "\n";
+        const size_t distinct = others.size() - merge.repeated.size();
+        if (merge.merged.empty())
+            return Failure(*this, merge.completed ? Format("%zu of %zu results could not be merged; %s not written",
+                                                           merge.failed.size(), distinct, path.c_str())
+                                                  : "stopped; nothing was merged, " + path + " not written");
         if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << result.UserInfo().GetRowCount() << " PCs, "
                   << result.SwList().GetRowCount() << " software, " << result.PcHistory().GetRowCount()
                   << " install records\n";
-        if (!completed) return Failure(*this, "stopped; the results merged before were saved");
-        if (!failed.empty())
-            return Failure(*this, Format("%zu of %zu results could not be merged", failed.size(), others.size()));
+        if (!merge.completed) return Failure(*this, "stopped; the results merged before were saved");
+        if (!merge.failed.empty())
+            return Failure(*this, Format("%zu of %zu results could not be merged", merge.failed.size(), distinct));
         return kExitOk;
     }
 };

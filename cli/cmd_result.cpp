@@ -6,6 +6,7 @@
 #include "cli/args.h"
 #include "cli/command.h"
 #include "cli/document_args.h"
+#include "cli/result_rows.h"
 #include "cli/terminal_prompter.h"
 #include "core/text_util.h"
 #include "hub/result/result_creation.h"
@@ -62,6 +63,7 @@ public:
                     return UsageError(*this, "--mark: " + field + " is not a shown #SWLIST row");
                 marked.push_back(static_cast<int>(row));
             }
+            TakeEachRowOnce(marked, "--mark");
         }
         if (marked.empty()) return Failure(*this, std::string(kNothingMarked));
 

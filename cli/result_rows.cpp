@@ -1,5 +1,8 @@
 #include "cli/result_rows.h"
 
+#include <iostream>
+#include <unordered_set>
+
 #include "core/text_util.h"
 
 namespace scx::cli {
@@ -19,6 +22,15 @@ std::optional<std::vector<int>> ParseRowList(const std::string& list, int limit,
         return std::nullopt;
     }
     return rows;
+}
+
+void TakeEachRowOnce(std::vector<int>& rows, std::string_view option) {
+    std::unordered_set<int> seen;
+    std::erase_if(rows, [&](int row) {
+        if (seen.insert(row).second) return false;
+        std::cerr << option << ": row " << row << " given again, taken once\n";
+        return true;
+    });
 }
 
 }  // namespace scx::cli

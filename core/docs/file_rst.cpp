@@ -81,9 +81,22 @@ void CFileRST::SetPcCount(long long count) {
 }
 
 void CFileRST::Recount() {
+    RecountWhere(nullptr);
+    SetPcCount(userInfo_->GetRowCount());
+}
+
+void CFileRST::RecountSoftware(const std::unordered_set<std::string>& ids) {
+    if (!ids.empty()) RecountWhere(&ids);
+}
+
+void CFileRST::RecountWhere(const std::unordered_set<std::string>* ids) {
     std::unordered_map<std::string, long long> installs;
-    for (int i = 0; i < pcHistory_->GetRowCount(); ++i) ++installs[(*pcHistory_->GetRow(i))[kHistSwId]];
+    for (int i = 0; i < pcHistory_->GetRowCount(); ++i) {
+        const std::string& id = (*pcHistory_->GetRow(i))[kHistSwId];
+        if (!ids || ids->count(id)) ++installs[id];
+    }
     for (int i = 0; i < swList_->GetRowCount(); ++i) {
+        if (ids && !ids->count((*swList_->GetRow(i))[kSwId])) continue;
         auto it = installs.find((*swList_->GetRow(i))[kSwId]);
         long long c = it == installs.end() ? 0 : it->second;
         long long r = ParseDigits((*swList_->GetRow(i))[kSwRightCnt]);
@@ -91,7 +104,6 @@ void CFileRST::Recount() {
         swList_->SetCell(i, "INSTALL_CNT", CountText(c));
         swList_->SetCell(i, "RIGHT_CNT", CountText(r));
     }
-    SetPcCount(userInfo_->GetRowCount());
 }
 
 void CFileRST::RemoveSoftwareWithoutInstalls() {
@@ -125,8 +137,16 @@ int CFileRST::DeletePcs(std::vector<int> rows) {
         RemoveSoftwareWithoutInstalls();
         return 0;
     }
-    RemoveRowsIf(*pcHistory_, [&](const Row& record) { return ids.count(record[kHistUserId]) > 0; });
-    Recount();
+    // Only the software of the deleted records is recounted: another may hold counts without
+    // records behind them, and those stay.
+    std::unordered_set<std::string> touched;
+    RemoveRowsIf(*pcHistory_, [&](const Row& record) {
+        if (!ids.count(record[kHistUserId])) return false;
+        touched.insert(record[kHistSwId]);
+        return true;
+    });
+    RecountSoftware(touched);
+    SetPcCount(userInfo_->GetRowCount());
     RemoveSoftwareWithoutInstalls();
     return 1;
 }

@@ -17,11 +17,14 @@ LinkedSections CFileRST::Sections() {
 
 int CFileRST::AddInspectionFiles(const std::vector<std::string>& names, const CFilePackage* packages,
                                  Prompter& prompter, std::vector<std::string>* added,
-                                 std::vector<std::pair<std::string, std::string>>* failed) {
+                                 std::vector<std::pair<std::string, std::string>>* failed,
+                                 const AdmitInspection& admit) {
     packages_ = packages ? std::make_unique<PackageSuits>(*packages) : nullptr;
     for (const auto& name : names) {
         CFileIPT ipt;
-        if (LoadInspectionResult(ipt, name) && AddIpt(ipt)) {
+        const bool loaded = LoadInspectionResult(ipt, name);
+        if (loaded && admit && !admit(name, ipt)) continue;
+        if (loaded && AddIpt(ipt)) {
             if (added) added->push_back(name);
             continue;
         }
@@ -41,11 +44,15 @@ int CFileRST::AddIpt(CFileIPT& ipt) {
 }
 
 int CFileRST::MergeResults(const std::vector<std::string>& paths, Prompter& prompter,
-                           std::vector<std::pair<std::string, std::string>>* failed) {
+                           std::vector<std::pair<std::string, std::string>>* failed,
+                           std::vector<std::string>* merged) {
     for (const auto& path : paths) {
         CFileRST other;
         const bool loaded = other.Load(path, true);
-        if (loaded && MergeInto(other, *this)) continue;
+        if (loaded && MergeInto(other, *this)) {
+            if (merged) merged->push_back(path);
+            continue;
+        }
         if (failed) failed->emplace_back(path, loaded ? "its rows could not be added" : other.LastError());
         if (prompter.AskYesNo(Format("%s 파일을 병합할 수 없습니다. 중지하시겠습니까?", path.c_str())))
             return 0;

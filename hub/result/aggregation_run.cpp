@@ -6,6 +6,7 @@
 #include "core/folders.h"
 #include "core/record_kinds.h"
 #include "core/text_util.h"
+#include "hub/result/result_commands.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
@@ -44,11 +45,13 @@ AggregationOutcome RunAggregation(const AggregationRequest& request, const std::
     total.SetPackageList(packages.get());
     total.Header().AddRowText("2", "\t");
 
-    const int count = static_cast<int>(request.names.size());
+    const DistinctFiles inputs = TakeEachFileOnce(request.names, GetCheckOutFolder("IPT"));
+    for (const auto& name : inputs.repeated) reporter.InputRepeated(name);
+    const int count = static_cast<int>(inputs.distinct.size());
     int loaded = 0;
     for (int i = 1; i <= count; ++i) {
         if (runFlag.load() == 0) return AggregationOutcome::Cancelled;
-        const std::string& name = request.names[i - 1];
+        const std::string& name = inputs.distinct[i - 1];
         reporter.Status(name);
         reporter.Progress(i, count, name);
         CFileIPT ipt;

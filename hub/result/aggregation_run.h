@@ -57,6 +57,8 @@ public:
     virtual void HoldForReading() {}
     // An input that could not be loaded, and why; the run goes on with the next one.
     virtual void InputFailed(std::string_view name, std::string_view reason) = 0;
+    // An input naming a file given before: left out, so that its PC counts once.
+    virtual void InputRepeated(std::string_view /*name*/) {}
     // The total list cannot be written to `path` (held by another program, a record file of
     // another kind, no room, …).
     virtual void TargetFailed(std::string_view path, std::string_view reason) = 0;
@@ -74,7 +76,8 @@ bool GoOnWithoutPackageFile(Prompter& prompter);
 
 // Runs the aggregation. Nothing is written unless the outcome is Saved (a failed save leaves any
 // earlier file in place); a run flag cleared before the save, even during the last file, cancels. The target is held from the start of the run, so a second run on it is
-// refused at once. Each input that fails is reported with its reason (and "IPT open fail." is
+// refused at once. Each file is merged once (a name given again is reported and left out). Each
+// input that fails is reported with its reason (and "IPT open fail." is
 // shown, as the window always did); the others are merged; a run that loaded none writes nothing.
 AggregationOutcome RunAggregation(const AggregationRequest& request, const std::atomic<int>& runFlag,
                                   AggregationReporter& reporter, Prompter& prompter);

@@ -229,8 +229,17 @@ int DeleteHistoryRows(CFileRST& result, std::vector<int> historyRows) {
     std::sort(historyRows.begin(), historyRows.end(), std::greater<>());
     historyRows.erase(std::unique(historyRows.begin(), historyRows.end()), historyRows.end());
     int deleted = 0;
-    for (int row : historyRows) deleted += result.PcHistory().DeleteRow(row);
-    if (deleted > 0) result.Recount();
+    std::unordered_set<std::string> touched;
+    for (int row : historyRows) {
+        const Row* record = result.PcHistory().GetRow(row);
+        if (!record) continue;
+        std::string software = (*record)[kHistSwId];
+        if (result.PcHistory().DeleteRow(row)) {
+            touched.insert(std::move(software));
+            ++deleted;
+        }
+    }
+    result.RecountSoftware(touched);
     return deleted;
 }
 

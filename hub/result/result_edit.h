@@ -75,7 +75,7 @@ int PasteInstallRecords(CFileRST& result, int pcRow, const std::vector<CopiedIns
 // A new PC row (empty texts "-", PC_KINDS 0 brand or 1 assembled); its row, or -1.
 int AddPc(CFileRST& result, IptUserInfo info);
 
-// Deletes those #PCHISTORY rows and recounts. The number deleted.
+// Deletes those #PCHISTORY rows and recounts the software they were of. The number deleted.
 int DeleteHistoryRows(CFileRST& result, std::vector<int> historyRows);
 
 // The personal columns "개인정보삭제" may blank.

@@ -9,6 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SCX_HOME="$work/home"
 mkdir -p "$SCX_HOME/CheckOut/IPT" "$work/in"
+source "$(dirname "$0")/sample_result.sh"
 
 "$scx" db build "$src/sampledb" "$SCX_HOME" > /dev/null
 for pc in pc1 pc2 pc3; do "$scx" encode "$src/samplepcs/$pc.txt" "$SCX_HOME/CheckOut/IPT/$pc.ipt"; done
@@ -37,9 +38,9 @@ want $'-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t3\t-\t-\t-\t-' "$work/rst
 "$scx" result -o "$work/all.rst" "$work/all.tls" --mark all > /dev/null
 grep -q 'Tiny Clock' <("$scx" dump "$work/all.rst") || { echo "--mark all"; exit 1; }
 
-# Adding pc1 again: a file of that name is in CheckOut/IPT, so it is skipped; a new file moves in.
+# Adding pc1 again: a file of that name is in CheckOut/IPT, so it is skipped; a new PC moves in.
 cp "$SCX_HOME/CheckOut/IPT/pc1.ipt" "$work/in/pc1.ipt"
-cp "$SCX_HOME/CheckOut/IPT/pc3.ipt" "$work/in/pc4.ipt"
+another_pc "$scx" "$src" PC-DV04 "$work/in/pc4.ipt"
 "$scx" add-ipt "$work/r.rst" "$work/in/pc1.ipt" "$work/in/pc4.ipt" > "$work/add.txt" 2> "$work/add.err"
 grep -q 'pc1.ipt: skipped' "$work/add.err" || { echo "skip"; exit 1; }
 [ -e "$work/in/pc1.ipt" ] && [ ! -e "$work/in/pc4.ipt" ] && [ -e "$SCX_HOME/CheckOut/IPT/pc4.ipt" ] || { echo "move"; exit 1; }

@@ -24,6 +24,16 @@ done
 "$scx" delete missing.rst --pc 0 > /dev/null 2>&1; [ $? -eq 1 ] || fail "missing result: want 1"
 set -e
 cmp -s "$rst" "$work/before.rst" || fail "a refused command changed the result"
+# A selection that is not there is named: a record past the software's last, a missing row.
+for bad in "--install 3:4|--install 3:4: software row 3 has 3 install records" "--install 99:1|--install 99:1: no such row: 99" \
+           "--install 3:1 --install 0:9|--install 0:9: software row 0 has 1 install records"; do
+  set +e
+  # shellcheck disable=SC2086
+  "$scx" delete r.rst ${bad%%|*} > /dev/null 2> "$work/err"; rc=$?
+  set -e
+  [ $rc -eq 2 ] && grep -qxF "scx delete: ${bad#*|}" "$work/err" || { echo "delete ${bad%%|*}: got $rc"; cat "$work/err"; exit 1; }
+done
+cmp -s "$rst" "$work/before.rst" || fail "a selection that is not there changed the result"
 
 # One of Windows 10 Pro's three install records.
 "$scx" delete r.rst --install 3:1 > "$work/out"
@@ -36,9 +46,14 @@ has $'3\tWindows\tWindows 10 Pro\t2\t2\t0\t0' "$work/list"
 has "$rst: 2 install records deleted, 3 PCs, 6 software" "$work/out"
 "$scx" licence r.rst > "$work/list"
 grep -q 'Windows 10 Pro' "$work/list" && fail "the software is still listed"
+# A software counted without install records (typed-in counts) is none of a PC deletion's business.
+"$scx" decode "$rst" | awk '{print} /^#SWLIST_START/{print "90\t1\t0\tTyped\tCounted\t0\t5\t-\t0\t-\t-\t-\t2\r"}' > "$work/typed.txt"
+rm "$rst"
+"$scx" encode "$work/typed.txt" "$rst"
 "$scx" delete r.rst --pc 0 > /dev/null
 "$scx" licence r.rst > "$work/list"
 grep -q '^합계: PC 2대' "$work/list" || fail "PC count: $(tail -1 "$work/list")"
+grep -qP '^\d+\tTyped\tCounted\t5\t2\t3\t60$' "$work/list" || { echo "typed counts"; cat "$work/list"; exit 1; }
 
 # 사용자명 and IP blanked in every PC; group and PC name kept, install paths untouched.
 "$scx" dump "$rst" > "$work/before"

@@ -77,7 +77,7 @@ kill "$holder_pid"; wait "$holder_pid" 2> /dev/null || true; holder_pid=
 # add-ipt: a file that does not load is neither moved nor counted; only added files move.
 mkdir -p "$work/in"
 printf 'not a record file' > "$work/in/junk.ipt"
-cp "$ipt/pc2.ipt" "$work/in/pc9.ipt"
+another_pc "$scx" "$src" PC-NINE "$work/in/pc9.ipt"
 cp "$ipt/pc1.ipt" "$work/in/pc1.ipt"
 cp "$ipt/pc2.ipt" "$work/in/pc3.ipt"
 run "$scx" add-ipt "$rst" --no "$work/in/junk.ipt" "$work/in/pc9.ipt" "$work/in/pc1.ipt" "$work/in/pc3.ipt"

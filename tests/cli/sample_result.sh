@@ -11,3 +11,11 @@ sample_result() {
   "$scx" aggregate --no -o "$work/all.tls" pc1.ipt pc2.ipt pc3.ipt > /dev/null 2>&1
   "$scx" result -o "$rst" "$work/all.tls" > /dev/null
 }
+
+# another_pc SCX DATA_DIR PC_NAME OUT.ipt: sample PC 3's inspection under another PC name, so a PC
+# that the sample result does not hold.
+another_pc() {
+  sed "s/PC-DV01/$3/" "$2/samplepcs/pc3.txt" > "$4.txt"
+  "$1" encode "$4.txt" "$4" > /dev/null
+  rm "$4.txt"
+}

@@ -176,6 +176,39 @@ private slots:
         QVERIFY(scx::platform::FileExists(chosen));
     }
 
+    // Where scan writes: a file of CheckOut/IPT is added where it is. A PC the result holds is
+    // told and not added again; a merge that merges nothing leaves the document as it was.
+    void aPcIsAddedOnceAndAMergeOfNothingChangesNothing() {
+        scx::test::HubHome env;  // no: go on without the package file, past a result that cannot be merged
+        CMainFrame frame;
+        CRstView& view = Open(frame, WriteThreePcs());
+        const QString inPlace = QString::fromStdString(scx::test::WriteIptFile("here.ipt", {"새회사/새제품"}));
+        scx::platform::MakeFolder(scx::GetCheckOutFolder("TMP_IPT"));
+        const QString copy = QString::fromStdString(scx::GetCheckOutFolder("TMP_IPT") + "again.ipt");
+        QVERIFY(QFile::copy(inPlace, copy));
+        QStringList chosen{inPlace};
+        scx::hub::GetHubDesktop().chooseOpenFiles = [&](const QString&, const QString&) { return chosen; };
+        view.OnAddInspectionResults();
+        scx::CFileRST& file = view.Document().File();
+        QCOMPARE(file.UserInfo().GetRowCount(), 4);
+        QVERIFY(QFile::exists(inPlace));
+        QVERIFY(view.Document().IsModified());
+        view.Document().SetModified(false);
+
+        chosen = {copy};
+        view.OnAddInspectionResults();
+        QCOMPARE(file.UserInfo().GetRowCount(), 4);
+        QCOMPARE(env.prompter.shown.back(),
+                 std::string("결과에 이미 있는 PC는 다시 추가하지 않았습니다.\nagain.ipt (총무팀, PC-01, 사용자1, -)"));
+        QVERIFY(!view.Document().IsModified());
+
+        const std::string before = file.BuildFileBytes();
+        chosen = {QString::fromStdString(scx::GetCheckOutFolder("RST") + "missing.rst")};
+        view.findChild<QPushButton*>("mergeRst")->click();
+        QCOMPARE(file.BuildFileBytes(), before);
+        QVERIFY(!view.Document().IsModified());
+    }
+
     void anotherResultIsMergedAndThePopupsFollowTheSelection() {
         scx::test::HubHome env;
         CMainFrame frame;

@@ -16,6 +16,7 @@
 #include "tests/support/temp_home.h"
 
 using namespace scx;
+using Answer = Prompter::Answer;
 
 namespace {
 
@@ -97,15 +98,14 @@ TEST(ResultCreation, OnlyAddedFilesMoveAndAClashingNameIsToldApart) {
     InspectionFileCheck check = CheckInspectionFiles({chosen, junk});
     EXPECT_EQ(check.fresh, (std::vector<std::string>{chosen, junk}));
     test::ScriptedPrompter prompter;
-    std::vector<std::string> added;
-    std::vector<std::pair<std::string, std::string>> failed;
-    EXPECT_EQ(AddInspectionResults(result, check.fresh, nullptr, prompter, &added, &failed), 1);
-    EXPECT_EQ(added, (std::vector<std::string>{chosen}));
-    ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(failed[0].first, junk);
+    InspectionAdd add = AddInspectionResults(result, check.fresh, nullptr, prompter);
+    EXPECT_EQ(add.completed, 1);
+    EXPECT_EQ(add.added, (std::vector<std::string>{chosen}));
+    ASSERT_EQ(add.failed.size(), 1u);
+    EXPECT_EQ(add.failed[0].first, junk);
     EXPECT_EQ(result.BaseInfo().GetCell(0, "PC_COUNT"), "1");
     // Only what was added moves; the file that did not load stays where it was.
-    InspectionFileMove move = MoveIntoInspectionFolder(added);
+    InspectionFileMove move = MoveIntoInspectionFolder(add.Taken());
     EXPECT_EQ(move.moved, (std::vector<std::string>{GetCheckOutFolder("IPT") + "p1.ipt"}));
     EXPECT_FALSE(platform::FileExists(chosen));
     EXPECT_TRUE(platform::FileExists(junk));
@@ -145,4 +145,124 @@ TEST(ResultCreation, AFailedMoveLeavesNoPartialCopy) {
     EXPECT_TRUE(std::filesystem::is_empty(GetCheckOutFolder("IPT")));
     EXPECT_EQ(test::ReadBytes(chosen).size(), 64u * 1024);
     EXPECT_EQ(CheckInspectionFiles({chosen}).fresh, (std::vector<std::string>{chosen}));
+}
+
+TEST(ResultCreation, EachFileIsTakenOnceHoweverItIsNamed) {
+    test::TempHome home;
+    const std::string a = home.File("a.ipt");
+    const std::string b = home.File("b.ipt");
+    test::WriteBytes(a, "a");
+    test::WriteBytes(b, "b");
+    std::filesystem::create_symlink(a, home.File("link.ipt"));
+    std::filesystem::create_hard_link(a, home.File("hard.ipt"));
+    EnsureFolder(GetCheckOutFolder("IPT"));
+    test::WriteBytes(GetCheckOutFolder("IPT") + "c.ipt", "c");
+    struct Case {
+        std::vector<std::string> given;
+        std::vector<std::string> distinct;
+        std::vector<std::string> repeated;
+    } cases[] = {
+        {{a, b, a}, {a, b}, {a}},
+        {{a, home.File("./a.ipt"), home.File("x/../a.ipt")}, {a}, {home.File("./a.ipt"), home.File("x/../a.ipt")}},
+        {{home.File("link.ipt"), a}, {home.File("link.ipt")}, {a}},
+        {{a, home.File("hard.ipt"), b}, {a, b}, {home.File("hard.ipt")}},
+        {{"none.ipt", "none.ipt", "other.ipt"}, {"none.ipt", "other.ipt"}, {"none.ipt"}},
+        // A bare name is a file of the folder given.
+        {{"c.ipt", GetCheckOutFolder("IPT") + "c.ipt"}, {"c.ipt"}, {GetCheckOutFolder("IPT") + "c.ipt"}},
+    };
+    for (const auto& c : cases) {
+        DistinctFiles files = TakeEachFileOnce(c.given, GetCheckOutFolder("IPT"));
+        EXPECT_EQ(files.distinct, c.distinct) << c.given[1];
+        EXPECT_EQ(files.repeated, c.repeated) << c.given[1];
+    }
+}
+
+// Where scan and the agent write: a file in CheckOut/IPT is added and stays where it is.
+TEST(ResultCreation, AFileInTheInspectionFolderIsAddedInPlace) {
+    test::TempHome home;
+    EnsureFolder(GetCheckOutFolder("IPT"));
+    const std::string there = GetCheckOutFolder("IPT") + "p1.ipt";
+    test::WriteRecordFile(there, test::IptText("p1", "0", {{.dbId = "1"}}));
+    const std::string bytes = test::ReadBytes(there);
+    InspectionFileCheck check = CheckInspectionFiles({there, home.File("CheckOut/IPT/../IPT/p1.ipt")});
+    EXPECT_EQ(check.fresh, (std::vector<std::string>{there}));
+    EXPECT_TRUE(check.skipped.empty());
+    EXPECT_EQ(check.repeated.size(), 1u);
+    CFileRST result;
+    test::ScriptedPrompter prompter;
+    EXPECT_EQ(AddInspectionResults(result, check.fresh, nullptr, prompter).added, check.fresh);
+    EXPECT_EQ(result.UserInfo().GetRowCount(), 1);
+    InspectionFileMove move = MoveIntoInspectionFolder({there});
+    EXPECT_EQ(move.moved, (std::vector<std::string>{there}));
+    EXPECT_TRUE(move.failed.empty());
+    EXPECT_EQ(test::ReadBytes(there), bytes);
+}
+
+// An add stopped after its save (before its files moved) and run again: the PCs the result holds
+// are passed over and reported, also a second file of one PC within a run.
+TEST(ResultCreation, APcTheResultHoldsIsNotAddedAgain) {
+    test::TempHome home;
+    EnsureFolder(home.File("in"));
+    auto write = [&](const std::string& name, std::string_view pc, std::string_view dbId) {
+        test::WriteRecordFile(home.File("in/" + name), test::IptText(pc, "0", {{.dbId = std::string(dbId)}}));
+        return home.File("in/" + name);
+    };
+    const std::string p1 = write("p1.ipt", "p1", "1");
+    const std::string p2 = write("p2.ipt", "p2", "2");
+    CFileRST result;
+    InitNewResult(result);
+    test::ScriptedPrompter prompter;
+    InspectionAdd first = AddInspectionResults(result, {p1}, nullptr, prompter);
+    ASSERT_EQ(first.added.size(), 1u);
+    const std::string before = result.BuildFileBytes();
+
+    // p1 again under another name and with other programs: the same PC all the same.
+    const std::string again = write("again.ipt", "p1", "7");
+    InspectionAdd second = AddInspectionResults(result, {p1, again}, nullptr, prompter);
+    EXPECT_TRUE(second.added.empty());
+    EXPECT_EQ(second.present, (std::vector<std::pair<std::string, std::string>>{
+                                  {p1, "총무팀, p1, 사용자-p1, 10.0.0.1"}, {again, "총무팀, p1, 사용자-p1, 10.0.0.1"}}));
+    EXPECT_EQ(second.Taken(), (std::vector<std::string>{p1, again}));
+    EXPECT_EQ(result.BuildFileBytes(), before);
+
+    const std::string twin = write("twin.ipt", "p2", "3");
+    InspectionAdd third = AddInspectionResults(result, {p2, twin}, nullptr, prompter);
+    EXPECT_EQ(third.added, (std::vector<std::string>{p2}));
+    EXPECT_EQ(third.present.size(), 1u);
+    EXPECT_EQ(result.UserInfo().GetRowCount(), 2);
+    EXPECT_EQ(result.BaseInfo().GetCell(0, "PC_COUNT"), "2");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST(ResultCreation, AMergeTakesEachResultOnceAndOneThatMergesNothingLeavesTheResult) {
+    test::TempHome home;
+    auto write = [&](const std::string& name, const std::string& product) {
+        test::WriteRecordFile(home.File(name),
+                              test::RecordText({{"#HEADER", {"2"}}, {"#BASEINFO", {}},
+                                                {"#USERINFO", {"0\t팀\tPC-" + name + "\t김\t-\t-\t0\t-"}},
+                                                {"#SWLIST", {"0\t1\t0\tCo\t" + product + "\t0\t1\t-\t0\t-\t-\t-\t0"}},
+                                                {"#PCHISTORY", {"0\t0\ta.exe\t-\t-\t-\t-"}}}));
+        return home.File(name);
+    };
+    const std::string target = write("r.rst", "Zeta");
+    const std::string other = write("o.rst", "Alpha");
+    CFileRST result;
+    ASSERT_EQ(result.Load(target, true), 1);
+    const std::string before = result.BuildFileBytes();
+
+    test::ScriptedPrompter goOn({Answer::No, Answer::No});
+    ResultMerge none = MergeResultFiles(result, {home.File("missing.rst"), target}, goOn);
+    EXPECT_TRUE(none.merged.empty());
+    ASSERT_EQ(none.failed.size(), 2u);
+    EXPECT_EQ(none.failed[0], (std::pair<std::string, std::string>{target, "the result itself"}));
+    EXPECT_EQ(result.BuildFileBytes(), before) << "neither sorted nor recounted";
+
+    std::filesystem::create_symlink(other, home.File("link.rst"));
+    ResultMerge once = MergeResultFiles(result, {other, home.File("link.rst"), other}, goOn);
+    EXPECT_EQ(once.merged, (std::vector<std::string>{other}));
+    EXPECT_EQ(once.repeated, (std::vector<std::string>{home.File("link.rst"), other}));
+    EXPECT_EQ(result.UserInfo().GetRowCount(), 2);
+    EXPECT_EQ(result.PcHistory().GetRowCount(), 2);
+    EXPECT_EQ(result.SwList().GetCell(0, "PRODUCT"), "Alpha");
+    EXPECT_EQ(result.BaseInfo().GetCell(0, "PC_COUNT"), "2");
 }

@@ -140,9 +140,13 @@ TEST(ResultEdit, AddPcDeleteRecordsAndClearPersonalData) {
     EXPECT_EQ(AddPc(f.result, {"", "PC9", "최", 1}), 3);
     EXPECT_EQ(f.result.UserInfo().GetRowText(3), "3\t-\tPC9\t최\t-\t-\t1\t-");
 
+    // Counted without records: not the deletion's business.
+    f.result.SwList().AddRowText("2\t1\t0\tTyped\tCounted\t0\t5\t-\t0\t-\t-\t-\t2", "\t");
     EXPECT_EQ(DeleteHistoryRows(f.result, {1, 1, 9}), 1) << "each row once; unknown rows skipped";
     EXPECT_EQ(f.Cell(f.result.SwList(), 0, "INSTALL_CNT"), "1");
     EXPECT_EQ(f.Cell(f.result.SwList(), 0, "RIGHT_CNT"), "1");
+    EXPECT_EQ(f.Cell(f.result.SwList(), 2, "INSTALL_CNT"), "5");
+    EXPECT_EQ(f.Cell(f.result.SwList(), 2, "RIGHT_CNT"), "2");
     EXPECT_EQ(DeleteHistoryRows(f.result, {0}), 1);
     EXPECT_EQ(f.Cell(f.result.SwList(), 0, "INSTALL_CNT"), "0") << "the window removes it at the next fill";
     EXPECT_EQ(f.Cell(f.result.SwList(), 0, "RIGHT_CNT"), "0");

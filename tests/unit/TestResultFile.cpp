@@ -87,6 +87,20 @@ TEST(ResultFile, DeletePcsRemovesExactlyItsRecordsAndRecounts) {
     EXPECT_EQ(r->BaseInfo().GetCell(0, "PC_COUNT"), "2");
 }
 
+// A software counted without records behind it (typed-in counts, records deleted by hand) is
+// none of a PC deletion's business: it keeps its counts and stays.
+TEST(ResultFile, DeletePcsRecountsOnlyTheSoftwareOfItsRecords) {
+    test::TempHome home;
+    auto r = Result(home, {Pc("0"), Pc("1")}, {Sw("0", "A", "2", "2"), Sw("1", "B", "4", "3"), Sw("2", "C", "x", "1")},
+                    {Rec("0", "0"), Rec("1", "0"), Rec("1", "2"), Rec("0", "2")});
+    EXPECT_EQ(r->DeletePcs({1}), 1);
+    EXPECT_EQ(Rows(r->SwList()), (std::vector<std::string>{Sw("0", "A", "1", "1"), Sw("1", "B", "4", "3"),
+                                                           Sw("2", "C", "1", "1")}));
+    EXPECT_EQ(r->BaseInfo().GetCell(0, "PC_COUNT"), "1");
+    r->RecountSoftware({});
+    EXPECT_EQ(r->SwList().GetCell(1, "INSTALL_CNT"), "4");
+}
+
 TEST(ResultFile, DeleteInstallRecordsByPositionAmongTheSoftwaresRecords) {
     test::TempHome home;
     auto r = Result(home, {Pc("0"), Pc("1")}, {Sw("0", "A", "3", "2"), Sw("1", "B", "1", "1")},

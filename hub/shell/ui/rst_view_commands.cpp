@@ -37,6 +37,16 @@ std::vector<std::string> ToPaths(const QStringList& files) {
     return paths;
 }
 
+// The files whose PC the result held already, the first few by name.
+std::string AlreadyThereMessage(const std::vector<std::pair<std::string, std::string>>& present) {
+    constexpr size_t kNamed = 10;
+    std::string text = "결과에 이미 있는 PC는 다시 추가하지 않았습니다.";
+    for (size_t i = 0; i < present.size() && i < kNamed; ++i)
+        text += "\n" + GetFileNameOf(present[i].first) + " (" + present[i].second + ")";
+    if (present.size() > kNamed) text += "\n외 " + std::to_string(present.size() - kNamed) + "개";
+    return text;
+}
+
 }  // namespace
 
 bool CRstView::IsEnabled(RstCommand command) const {
@@ -70,26 +80,28 @@ void CRstView::OnAddInspectionResults() {
     const QStringList chosen = GetHubDesktop().chooseOpenFiles(
         QString::fromStdString(GetCheckOutFolder("TMP_IPT")), "IPT 문서 (*.ipt)");
     if (chosen.isEmpty()) return;
-    // A file whose name CheckOut/IPT holds already was added before (or is another PC's): skipped.
+    // A file of another folder whose name CheckOut/IPT holds already was added before (or is
+    // another PC's): skipped. One of CheckOut/IPT itself is added where it is.
     const InspectionFileCheck check = CheckInspectionFiles(ToPaths(chosen));
     if (check.fresh.empty()) return;
-    std::vector<std::string> added;
-    AddInspectionResults(doc_.File(), check.fresh, packages.get(), HubPrompter(), &added);
+    const InspectionAdd add = AddInspectionResults(doc_.File(), check.fresh, packages.get(), HubPrompter());
+    if (!add.present.empty()) HubPrompter().ShowMessage(AlreadyThereMessage(add.present));
     // Moved once added: a file that did not load stays where it was.
-    const InspectionFileMove move = MoveIntoInspectionFolder(added);
+    const InspectionFileMove move = MoveIntoInspectionFolder(add.Taken());
     for (const auto& [path, reason] : move.failed)
         HubPrompter().ShowMessage(path + " 파일을 CheckOut\\IPT로 옮기지 못하였습니다.\n" + reason);
+    frame_.RefreshFilePanes();
+    if (add.added.empty()) return;
     UpdatePcCountShown();
     RefillUpper(-1);
-    frame_.RefreshFilePanes();
-    if (!added.empty()) doc_.SetModified(true);
+    doc_.SetModified(true);
 }
 
 void CRstView::OnMergeResults() {
     const QStringList chosen =
         GetHubDesktop().chooseOpenFiles(QString::fromStdString(GetCheckOutFolder("RST")), "RST 문서 (*.rst)");
     if (chosen.isEmpty()) return;
-    MergeResultFiles(doc_.File(), ToPaths(chosen), HubPrompter());
+    if (MergeResultFiles(doc_.File(), ToPaths(chosen), HubPrompter()).merged.empty()) return;
     UpdatePcCountShown();
     RefillUpper(-1);
     doc_.SetModified(true);
