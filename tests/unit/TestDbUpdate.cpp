@@ -180,7 +180,7 @@ TEST_F(DbUpdateTest, AFailedOrInvalidFileIsSkippedAndTheOthersReplaced) {
 // What stands at a file's name, and the version the server sends, decide what the run does with
 // that file; the others are replaced as usual.
 TEST_F(DbUpdateTest, EachFileIsCheckedAgainstWhatStandsInItsPlace) {
-    enum Place { File, Missing, PipeAtOldTemporary, PipeInPlace };
+    enum Place { File, Link, Missing, PipeAtOldTemporary, PipeInPlace };
     struct Case {
         const char* name;
         Place place;
@@ -198,6 +198,8 @@ TEST_F(DbUpdateTest, EachFileIsCheckedAgainstWhatStandsInItsPlace) {
         {"older, allowed", File, "2026121101", "2026010101", true, DownloadOutcome::Replaced,
          "the server's older version 2026010101 replaced 2026121101, as asked"},
         {"versions not numbers", File, "beta", "1", false, DownloadOutcome::Replaced, ""},
+        {"a link to the file", Link, "2026121101", "2026121102", false, DownloadOutcome::Replaced, ""},
+        {"a link to an older file", Link, "2026121101", "1", false, DownloadOutcome::Older, "version 1 is older"},
         {"no local file", Missing, "", "1", false, DownloadOutcome::Replaced, ""},
         {"a pipe at the old fixed temporary name", PipeAtOldTemporary, "", "1", false, DownloadOutcome::Replaced, ""},
         {"a pipe in the file's place", PipeInPlace, "", "1", false, DownloadOutcome::NotMoved, "not a regular file"},
@@ -205,14 +207,23 @@ TEST_F(DbUpdateTest, EachFileIsCheckedAgainstWhatStandsInItsPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (auto n : kNames) std::remove(Local(n).c_str());
-        if (c.place == File) test::WriteBytes(Local("filter.dat"), test::SampleDatabaseFile("filter.dat", c.localVersion));
+        // A linked database is updated where the link leads; the link stays.
+        const std::string shared = home.File("shared/filter.dat");
+        if (c.place == Link) {
+            platform::MakeFolder(home.File("shared"));
+            ASSERT_EQ(symlink(shared.c_str(), Local("filter.dat").c_str()), 0);
+        }
+        if (c.place == File || c.place == Link)
+            test::WriteBytes(c.place == Link ? shared : Local("filter.dat"),
+                             test::SampleDatabaseFile("filter.dat", c.localVersion));
+        const bool hasLocal = c.place == File || c.place == Link;
         if (c.place == PipeAtOldTemporary) {
             ASSERT_EQ(mkfifo(Local("filter.dat.tmp").c_str(), 0600), 0);
         }
         if (c.place == PipeInPlace) {
             ASSERT_EQ(mkfifo(Local("filter.dat").c_str(), 0600), 0);
         }
-        const std::string before = c.place == File ? test::ReadBytes(Local("filter.dat")) : "";
+        const std::string before = hasLocal ? test::ReadBytes(Local("filter.dat")) : "";
         const std::string served = test::SampleDatabaseFile("filter.dat", c.serverVersion);
         server.ServeFile("filter.dat", served);
         config.allowOlder = c.allowOlder;
@@ -226,11 +237,11 @@ TEST_F(DbUpdateTest, EachFileIsCheckedAgainstWhatStandsInItsPlace) {
         EXPECT_TRUE(*c.detail ? detail.find(c.detail) != std::string::npos : detail.empty()) << detail;
         struct stat st {};
         ASSERT_EQ(lstat(Local("filter.dat").c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.place == Link);
         if (c.outcome == DownloadOutcome::Replaced) {
             EXPECT_EQ(test::ReadBytes(Local("filter.dat")), served);
-            EXPECT_EQ(platform::ReadFileBytes(Local("filter.dat.bak")).value_or("(none)"),
-                      c.place == File ? before : "(none)");
-        } else if (c.place == File) {
+            EXPECT_EQ(platform::ReadFileBytes(Local("filter.dat.bak")).value_or("(none)"), hasLocal ? before : "(none)");
+        } else if (hasLocal) {
             EXPECT_EQ(test::ReadBytes(Local("filter.dat")), before);
             EXPECT_FALSE(platform::FileExists(Local("filter.dat.bak")));
         } else {
@@ -243,6 +254,10 @@ TEST_F(DbUpdateTest, EachFileIsCheckedAgainstWhatStandsInItsPlace) {
             std::remove(Local("filter.dat.tmp").c_str());
         }
         std::remove(Local("filter.dat.bak").c_str());
+        if (c.place == Link) {
+            std::remove(Local("filter.dat").c_str());
+            std::filesystem::remove_all(home.File("shared"));
+        }
         EXPECT_EQ(Leftovers(home.Path()), std::vector<std::string>());
         ReleaseCheckListDatabase();
     }
