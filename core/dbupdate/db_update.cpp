@@ -76,6 +76,7 @@ bool IsOlderVersion(std::string_view candidate, std::string_view current) {
 
 bool DbUpdateLock::Acquire(const std::string& folder, int waitMs, std::string* error) {
     const std::string path = folder + std::string(kDbUpdateLockName);
+    EnsureFolder(folder);  // a data folder not made yet is the update's to fill; a failure shows below
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         // Made as a new file only: two runs making it at once must end up holding one file.
