@@ -209,7 +209,7 @@ DbUpdateSummary RunDbUpdate(const DbUpdateConfig& config, CheckListDatabaseAcces
             summary.outcomes[i] = DownloadDatabaseFile(fileConfig, file, databases, runFlag, &detail);
             if (summary.outcomes[i] == DownloadOutcome::Failed && secondsLeft() == 0) {
                 summary.timedOut = true;
-                detail += " (the update's time limit of " + std::to_string(config.runTimeoutS) + " s)";
+                detail += "; the update's time limit of " + std::to_string(config.runTimeoutS) + " s was reached";
             }
             if (summary.outcomes[i] != DownloadOutcome::Replaced)
                 Trace("%s: %s", std::string(CheckListFileName(file.file)).c_str(), detail.c_str());
