@@ -40,7 +40,7 @@ int CScrutinexAgentApp::Run() {
 int RunAgent(const QStringList& arguments, Prompter& prompter, AgentDesktop& shell) {
     SingleInstanceLock lock(kAgentInstanceName);
     if (!lock.Acquire()) {
-        prompter.ShowMessage(kAlreadyRunningMessage);
+        prompter.ShowMessage(lock.AlreadyRunning() ? std::string(kAlreadyRunningMessage) : lock.Error());
         return 1;
     }
     EnsureFolder(GetProgramFolder() + "CheckOut");

@@ -83,6 +83,9 @@ public:
     // The new file's permission bits (default: as a new file gets them under the umask).
     bool SetMode(unsigned mode);
     bool Append(std::string_view bytes);
+    // A name under which the content written so far opens for reading until Commit (to check it
+    // before it takes the file's place); empty before Begin.
+    std::string ContentPath() const;
     // Puts the content in place. `mustBeNew` refuses (EEXIST) when a file of that name appeared;
     // `durable` flushes the file and the folder to disk first. The temporary is gone afterwards
     // either way.

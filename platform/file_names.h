@@ -12,7 +12,8 @@ namespace scx::platform {
 // UTF-8 here, 255 UTF-16 code units on Windows.
 bool FileNameFits(std::string_view name);
 
-// `newName` as a second name of `existing`; false where the file system has no hard links.
+// `newName` as a second name of `existing` (of the file it names, when it is a symbolic link);
+// false where the file system has no hard links.
 bool LinkFile(const std::string& existing, const std::string& newName);
 // `from` renamed to `to`, replacing a file of that name; false with LastErrorText() set.
 bool RenameFile(const std::string& from, const std::string& to);

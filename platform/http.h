@@ -9,6 +9,8 @@
 
 namespace scx::platform {
 
+class FileReplacement;
+
 struct HttpRequest {
     std::string url;
     std::string userAgent;
@@ -34,9 +36,13 @@ struct HttpResult {
     std::string error;  // what went wrong, for traces and messages
 };
 
-// GET into a file. Only a complete answer with a 2xx status succeeds; on failure the file is
-// removed, so a partial body never stays behind.
+// GET into a file, all or nothing: only a complete answer with a 2xx status takes the file's
+// place; on failure the file is as it was, and no partial body stays behind.
 HttpResult HttpGetToFile(const HttpRequest& request, const std::string& path);
+
+// GET into a new content the caller has begun (and checks and commits itself). Only a complete
+// answer with a 2xx status succeeds.
+HttpResult HttpGetInto(const HttpRequest& request, FileReplacement& file);
 
 // GET into memory; `body` holds what arrived (also on an error status).
 HttpResult HttpGetText(const HttpRequest& request, std::string& body);

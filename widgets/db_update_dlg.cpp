@@ -83,7 +83,7 @@ int CDbUpdateDlg::exec() {
         return Rejected;
     }
     if (!worker_.Start(config_, *observer_)) {
-        prompter_.ShowMessage(kCheckConnectionText);
+        prompter_.ShowMessage(worker_.LockError().empty() ? kCheckConnectionText : std::string_view(worker_.LockError()));
         return Rejected;
     }
     return QDialog::exec();

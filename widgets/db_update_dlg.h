@@ -2,7 +2,8 @@
 // The database-update progress window of both programs: one status text per step, a progress bar
 // over the steps 0 to 6, and nothing to press. It closes by itself one second after the last step,
 // or with "인터넷 연결 상태를 확인해 주세요." when the database server cannot be reached ("DB 서버가
-// 설정되지 않았습니다." when none is set).
+// 설정되지 않았습니다." when none is set, "다른 DB 업데이트가 진행 중입니다." when another run is
+// updating the data folder).
 
 #include <QDialog>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     // returns Rejected at once.
     // Otherwise runs the update modally; Accepted after the last step.
     int exec() override;
+    // How the run went, once exec() has returned.
+    const DbUpdateSummary& Summary() const { return worker_.Summary(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -331,7 +331,7 @@ void CScrutinexAgentDlg::ToggleOption(bool& option, CImageButton* button) {
 bool CScrutinexAgentDlg::RunDbUpdate() {
     CheckListDatabaseFiles databases;
     CDbUpdateDlg dialog(CDbUpdateDlg::Variant::Agent, DbUpdateConfigFromSettings(), databases, prompter_, this);
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted && dialog.Summary().AllReplaced();
 }
 
 void CScrutinexAgentDlg::RunFileSearch() {

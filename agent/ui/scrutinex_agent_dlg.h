@@ -77,7 +77,7 @@ private:
     void Quit();
     void OnCancelKey();
     void ToggleOption(bool& option, CImageButton* button);
-    bool RunDbUpdate();  // true when the update ran to its end
+    bool RunDbUpdate();  // true when the update ran to its end and replaced every file
     void RunFileSearch();
     void StartBundleFontTool();
     void ShowProgress(double unitsDone);

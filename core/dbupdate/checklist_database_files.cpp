@@ -4,24 +4,25 @@ namespace scx {
 namespace {
 
 template <typename File>
-bool Loads(const std::string& path) {
+std::optional<std::string> VersionOf(const std::string& path) {
     File file;
-    return file.Load(path, true) != 0;
+    if (!file.LoadForReading(path, true)) return std::nullopt;
+    return file.Header().GetRowCount() > 0 ? file.Header().GetCell(0, "Version") : std::string();
 }
 
 }  // namespace
 
 void CheckListDatabaseFiles::ReleaseAll() { ReleaseCheckListDatabase(); }
 
-bool CheckListDatabaseFiles::IsValidFile(CheckListFile file, const std::string& path) {
+std::optional<std::string> CheckListDatabaseFiles::LoadedVersion(CheckListFile file, const std::string& path) {
     switch (file) {
         case CheckListFile::Window:
-        case CheckListFile::Font: return Loads<CFileCheckList>(path);
-        case CheckListFile::User: return Loads<CFileUserCheckList>(path);
-        case CheckListFile::Package: return Loads<CFilePackage>(path);
-        case CheckListFile::Filter: return Loads<CFileFilter>(path);
+        case CheckListFile::Font: return VersionOf<CFileCheckList>(path);
+        case CheckListFile::User: return VersionOf<CFileUserCheckList>(path);
+        case CheckListFile::Package: return VersionOf<CFilePackage>(path);
+        case CheckListFile::Filter: return VersionOf<CFileFilter>(path);
     }
-    return false;
+    return std::nullopt;
 }
 
 void CheckListDatabaseFiles::Reload(CheckListFile file) {

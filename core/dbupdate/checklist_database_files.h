@@ -9,8 +9,8 @@ class CheckListDatabaseFiles : public CheckListDatabaseAccess {
 public:
     void ReleaseAll() override;
     // Loads the file with its own class (CFileCheckList, CFileUserCheckList, CFilePackage,
-    // CFileFilter) into an object of its own, which lets the file go again at once.
-    bool IsValidFile(CheckListFile file, const std::string& path) override;
+    // CFileFilter) into an object of its own, reading and sharing, and lets it go again at once.
+    std::optional<std::string> LoadedVersion(CheckListFile file, const std::string& path) override;
     void Reload(CheckListFile file) override;
 };
 

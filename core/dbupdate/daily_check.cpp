@@ -21,8 +21,9 @@ bool RunDailyUpdateCheck(std::string_view today, const std::function<bool()>& ru
     const bool once = flag.empty();
     const bool update = once || flag == "Y";
     const bool succeeded = update && runUpdate();
-    // A one-time update that did not happen (no server set, no connection) is still due.
-    if (once && !succeeded) return true;
+    // An update that did not succeed (no server set, no connection, a file not replaced) is still
+    // due: the day is not done.
+    if (update && !succeeded) return true;
     if (once) WriteUpdateFlag("N");
     WriteLatestUpdateDate(today);
     return update;

@@ -8,7 +8,13 @@ DbUpdateWorker::~DbUpdateWorker() {
 }
 
 bool DbUpdateWorker::Start(const DbUpdateConfig& config, DbUpdateObserver& observer) {
-    if (thread_.joinable() || !IsServerReachable(config)) return false;
+    if (thread_.joinable()) return false;
+    lockError_.clear();
+    if (!lock_.Acquire(config.folder, config.lockWaitMs, &lockError_)) return false;
+    if (!IsServerReachable(config)) {
+        lock_.Release();
+        return false;
+    }
     runFlag_ = 1;
     thread_ = std::thread([this, config, &observer] {
         // A standard-library failure (out of memory) ends the run like a lost connection, so the
@@ -25,6 +31,7 @@ bool DbUpdateWorker::Start(const DbUpdateConfig& config, DbUpdateObserver& obser
 
 void DbUpdateWorker::Join() {
     if (thread_.joinable()) thread_.join();
+    lock_.Release();
 }
 
 }  // namespace scx

@@ -12,7 +12,7 @@ namespace scx::platform {
 bool FileNameFits(std::string_view name) { return name.size() <= NAME_MAX; }
 
 bool LinkFile(const std::string& existing, const std::string& newName) {
-    return ::link(existing.c_str(), newName.c_str()) == 0;
+    return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, newName.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

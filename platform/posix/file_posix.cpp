@@ -348,6 +348,11 @@ bool FileReplacement::Begin(const std::string& path, std::string* error) {
     return false;
 }
 
+std::string FileReplacement::ContentPath() const {
+    if (!tempName_.empty() || fd_ < 0) return tempName_;
+    return "/proc/self/fd/" + std::to_string(fd_);  // an unnamed file is made only where /proc is
+}
+
 bool FileReplacement::SetMode(unsigned mode) { return fd_ >= 0 && fchmod(fd_, static_cast<mode_t>(mode)) == 0; }
 
 bool FileReplacement::Append(std::string_view bytes) {

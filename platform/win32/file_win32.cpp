@@ -343,6 +343,8 @@ bool FileReplacement::Begin(const std::string& path, std::string* error) {
     return false;
 }
 
+std::string FileReplacement::ContentPath() const { return tempName_; }
+
 // Permission bits have no Windows meaning; a file without any write bit becomes read-only.
 bool FileReplacement::SetMode(unsigned mode) {
     if (!handle_) return false;

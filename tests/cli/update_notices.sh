@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scx update and scx notices against the test HTTP server on a loopback port: a first and a second
-# update, a file the server fails, no server, the daily check, the feed, and the usage errors.
+# update, a file the server fails, an older file, two updates at once, no server, the daily check,
+# the feed, and the usage errors.
 set -euo pipefail
 source "$(dirname "$0")/../support/test_server.sh"
 scx=$1 python=$2 server_script=$3 sampledb=$4
@@ -43,7 +44,8 @@ done
 rm "$work/srv/control.json"
 
 # A server that sends windowchecklist.dat a byte every half second: the time limit fails that file
-# with its name, and Ctrl+C in the middle of it leaves no .tmp behind and the local file as it was.
+# with its name; a second update meanwhile says another one is running and touches nothing; Ctrl+C
+# in the middle of it leaves no temporary behind and the local file as it was.
 echo '{"windowchecklist.dat": {"trickle": 0.5}}' > "$work/srv/control.json"
 cp "$home/windowchecklist.dat" "$work/window.before"
 set +e
@@ -54,17 +56,42 @@ grep -q "windowchecklist.dat: download failed (.*timed out" "$work/err" || fail 
 cmp -s "$home/windowchecklist.dat" "$work/window.before" || fail "trickle replaced windowchecklist.dat"
 "$scx" --home "$home" update --host "$host" > "$work/out" 2> "$work/err" &
 update_pid=$!
-for _ in $(seq 400); do [ -e "$home/windowchecklist.dat.tmp" ] && break; sleep 0.05; done
-[ -e "$home/windowchecklist.dat.tmp" ] || fail "the download did not start"
+for _ in $(seq 400); do grep -q '^\[1/6\]' "$work/out" && break; sleep 0.05; done
+grep -q '^\[1/6\]' "$work/out" || fail "the download did not start"
+set +e
+"$scx" --home "$home" update --host "$host" > /dev/null 2> "$work/err2"; status=$?
+set -e
+[ $status -eq 1 ] || fail "second update: want exit 1, got $status"
+grep -q "다른 DB 업데이트가 진행 중입니다. ($home/)" "$work/err2" || fail "second update: $(cat "$work/err2")"
 kill -INT $update_pid
 set +e
 wait $update_pid; status=$?
 set -e
 [ $status -eq 1 ] || fail "Ctrl+C: want exit 1, got $status"
 grep -q "stopped" "$work/err" || fail "Ctrl+C: $(cat "$work/err")"
-[ ! -e "$home/windowchecklist.dat.tmp" ] || fail "Ctrl+C left windowchecklist.dat.tmp"
+left=$(cd "$home" && ls -A | grep -v -E '\.(dat|bak)$|^dbupdate\.lock$' || true)
+[ -z "$left" ] || fail "Ctrl+C left $left"
 cmp -s "$home/windowchecklist.dat" "$work/window.before" || fail "Ctrl+C replaced windowchecklist.dat"
 rm "$work/srv/control.json"
+
+# A server that went back to an older filter.dat: kept, said so, exit 1; --allow-older replaces it.
+mkdir "$work/old" "$work/oldsrv"
+cp "$sampledb"/*.tsv "$work/old/"
+sed -i '/^Version$/{n;s/.*/1/}' "$work/old/filter.tsv"
+"$scx" db build "$work/old" "$work/oldsrv" > /dev/null || fail "older filter.dat not built"
+cp "$home/filter.dat" "$work/filter.before"
+cp "$work/oldsrv/filter.dat" "$work/srv/files/filter.dat"
+set +e
+"$scx" --home "$home" update --host "$host" > "$work/out" 2> "$work/err"; status=$?
+set -e
+[ $status -eq 1 ] || fail "older: want exit 1, got $status"
+grep -q "filter.dat: older than the local file, which was kept (the server's version 1 is older than the local 2026121101); --allow-older replaces it" \
+  "$work/err" || fail "older: $(cat "$work/err")"
+cmp -s "$home/filter.dat" "$work/filter.before" || fail "older: filter.dat replaced"
+"$scx" --home "$home" update --host "$host" --allow-older > "$work/out" 2> "$work/err" || fail "--allow-older: $(cat "$work/err")"
+grep -q "^filter.dat: the server's older version 1 replaced 2026121101, as asked$" "$work/out" || fail "--allow-older: $(cat "$work/out")"
+cmp -s "$home/filter.dat" "$work/oldsrv/filter.dat" || fail "--allow-older: filter.dat not replaced"
+"$scx" db build "$sampledb" "$work/srv/files" > /dev/null
 printf 'local' > "$home/filter.dat"   # the first of these runs fetched it; the next case wants its own
 
 # No server: the connection message, nothing touched.

@@ -80,6 +80,25 @@ private slots:
             QVERIFY(!scx::platform::FileExists(home.File("windowchecklist.dat")));
         }
     }
+
+    // The agent's daily check, scx update and the workstation share the data folder: one updates
+    // at a time, the other says so and ends.
+    void endsWithAMessageWhileAnotherUpdateRuns() {
+        scx::test::TempHome home;
+        scx::test::TestHttpServer server;
+        server.ServeSampleDatabase();
+        scx::DbUpdateConfig config = ConfigFor(server.HostPort());
+        config.lockWaitMs = 100;
+        scx::DbUpdateLock running;
+        QVERIFY(running.Acquire(config.folder, 0, nullptr));
+        scx::CheckListDatabaseFiles databases;
+        scx::test::ScriptedPrompter prompter;
+        CDbUpdateDlg dialog(CDbUpdateDlg::Variant::Workstation, config, databases, prompter);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(prompter.shown, std::vector<std::string>({"다른 DB 업데이트가 진행 중입니다."}));
+        QVERIFY(!scx::platform::FileExists(home.File("windowchecklist.dat")));
+        QVERIFY(server.Requests().empty());
+    }
 };
 
 QTEST_MAIN(TestDbUpdateDlg)

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "hub/shell/page_setup.h"
+#include "hub/shell/ui/file_hand_off.h"
 #include "hub/shell/ui/ipt_frame.h"
 #include "hub/shell/ui/main_frame.h"
 #include "hub/shell/ui/scrutinex_app.h"
@@ -50,6 +51,8 @@ private slots:
         const std::string first = scx::test::WriteIptFile("a.ipt", {"A/B"});
         scx::test::WriteIptFile("b.ipt", {"A/C"});
         scx::test::WriteIptFile("c.ipt", {"A/D"});
+        // A newline is a file name character: this is one file, not "b" and " c.ipt".
+        scx::test::WriteIptFile("b\n c.ipt", {"A/E"});
         CScrutinexApp running;
         QVERIFY(running.InitInstance({false, 0, {QString::fromStdString(first)}}));
         QCOMPARE(running.MainFrame()->IptFrames().size(), 1);
@@ -57,15 +60,24 @@ private slots:
         const QString startedIn = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(scx::GetCheckOutFolder("IPT")));
         CScrutinexApp second;
-        const bool secondRuns = second.InitInstance({false, 0, {"b.ipt", "c.ipt"}});
+        const bool secondRuns = second.InitInstance({false, 0, {"b.ipt", "c.ipt", "b\n c.ipt"}});
         QDir::setCurrent(startedIn);
         QVERIFY(!secondRuns);
         QVERIFY(second.HandedOff());
         QVERIFY(env.prompter.shown.empty());  // not "이미 실행되고 있습니다."
-        QTRY_COMPARE(running.MainFrame()->IptFrames().size(), 3);
+        QTRY_COMPARE(running.MainFrame()->IptFrames().size(), 4);
         QStringList titles;
         for (auto* frame : running.MainFrame()->IptFrames()) titles << frame->windowTitle();
-        QCOMPARE(titles, QStringList({"a.ipt", "b.ipt", "c.ipt"}));
+        QCOMPARE(titles, QStringList({"a.ipt", "b.ipt", "c.ipt", "b\n c.ipt"}));
+        QVERIFY(env.prompter.shown.empty());
+    }
+
+    // Each path ends with a NUL; what a sender cut off in the middle of a path is not opened.
+    void aHandedOverMessageCarriesEveryPathExactly() {
+        using scx::hub::HandedOffPaths;
+        QCOMPARE(HandedOffPaths(QByteArray("/a/b\n c.ipt\0/d.rst\0", 19)), QStringList({"/a/b\n c.ipt", "/d.rst"}));
+        QCOMPARE(HandedOffPaths(QByteArray("/a.ipt\0\0/tmp/cut", 16)), QStringList({"/a.ipt"}));
+        QCOMPARE(HandedOffPaths(QByteArray("/a.ipt\n/b.ipt")), QStringList());
     }
 
     void propertyIniMarginsGoToThePageSetupAndComeBackAtExit() {

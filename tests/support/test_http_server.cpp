@@ -98,11 +98,15 @@ int ClosedLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
-std::string SampleDatabaseFile(std::string_view name) {
+std::string SampleDatabaseFile(std::string_view name, std::string_view version) {
     std::string file(name);
     std::string source = std::string(SCX_SAMPLE_DB_DIR) + "/" + file.substr(0, file.rfind('.')) + ".tsv";
     auto text = platform::ReadFileBytes(source);
     if (!text) throw std::runtime_error("cannot read " + source);
+    if (!version.empty()) {
+        const size_t value = text->find("\nVersion\n") + 9;
+        text->replace(value, text->find('\n', value) - value, version);
+    }
     CFileRecordView view(*RecordKindOfFile(file));
     std::string error;
     if (!ReadDatabaseSource(*text, view, error)) throw std::runtime_error(source + ": " + error);

@@ -40,7 +40,8 @@ private:
 // A loopback port nothing listens on: connections to it are refused at once.
 int ClosedLoopbackPort();
 
-// The sample database file of that name as its class writes it.
-std::string SampleDatabaseFile(std::string_view name);
+// The sample database file of that name as its class writes it; with `version`, that in place of
+// its own Version.
+std::string SampleDatabaseFile(std::string_view name, std::string_view version = {});
 
 }  // namespace scx::test

@@ -1,10 +1,12 @@
 // The agent program's Qt-free parts: the single-instance lock and the result list's texts.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "agent/app/result_list.h"
 #include "agent/app/single_instance.h"
@@ -44,6 +46,52 @@ TEST_F(RuntimeDir, SecondHolderIsRefusedUntilTheFirstEndsEvenByACrash) {
     SingleInstanceLock third("ScxTestLock");
     EXPECT_TRUE(third.Acquire());
     EXPECT_EQ(third.LockPath(), home_.Path() + "ScxTestLock.lock");
+}
+
+// Without XDG_RUNTIME_DIR the lock lies in /tmp, where another user may have made its folder
+// first: only a folder of the user's own that nobody else may enter is used.
+TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnThatOthersCannotEnter) {
+    test::TempHome home;
+    const std::string own = home.File("own");
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* problem;  // a part of the reason; empty: usable
+    } cases[] = {
+        {"missing", [](const std::string&) {}, ""},
+        {"0700", [](const std::string& p) { mkdir(p.c_str(), 0700); }, ""},
+        {"0777", [](const std::string& p) { mkdir(p.c_str(), 0700), chmod(p.c_str(), 0777); },
+         "is open to other users (mode 0777, 0700 wanted)"},
+        {"0750", [](const std::string& p) { mkdir(p.c_str(), 0750), chmod(p.c_str(), 0750); }, "mode 0750"},
+        {"link", [&](const std::string& p) { mkdir(own.c_str(), 0700), symlink(own.c_str(), p.c_str()); },
+         "is a symbolic link"},
+        {"file", [](const std::string& p) { test::WriteBytes(p, ""); }, "is not a folder"},
+        {"another user's", [](const std::string& p) { mkdir(p.c_str(), 0700), (void)!chown(p.c_str(), 65534, 65534); },
+         "belongs to another user (uid 65534)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "another user's" && geteuid() != 0) continue;  // needs root to give away
+        const std::string folder = home.File(std::string("run-") + c.name);
+        c.make(folder);
+        const std::string problem = platform::PrivateFolderProblem(folder);
+        if (*c.problem) {
+            EXPECT_NE(problem.find(folder + " "), std::string::npos) << problem;
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+            continue;
+        }
+        EXPECT_EQ(problem, "");
+        struct stat st {};
+        ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }
+    // Nothing was mended: the open folder is still open, the link still a link.
+    struct stat st {};
+    ASSERT_EQ(stat(home.File("run-0777").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0777u);
+    ASSERT_EQ(lstat(home.File("run-link").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST(ResultList, CellsRowNumbersAndTheMissingFolderMessage) {

@@ -83,10 +83,11 @@ TEST(CliOptions, Synopsis) {
 
 TEST(CliOptions, HelpLinesAlignAndContinue) {
     std::string expected =
-              "[--host HOST[:PORT]] [--daily]\n"
+              "[--host HOST[:PORT]] [--daily] [--allow-older]\n"
               "  --host HOST[:PORT]  the database server (default: ChecklistHost of [Server] in ScxSetting.ini)\n"
               "  --daily             the agent's start-up check: update only when UpdateFlag and\n"
               "                      LatestUpdateDate of ScxSetting.ini say an update is due today\n"
+              "  --allow-older       replace a database also by an older version from the server\n"
               "Fetches";
     EXPECT_EQ(Verb("update").Usage().substr(0, expected.size()), expected);
 }

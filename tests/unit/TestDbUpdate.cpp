@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -32,14 +38,16 @@ public:
         }
     }
     void OnNoConnection() override { ++noConnection; }
-    void OnFileDone(const DbFileInfo& file, DownloadOutcome outcome, std::string_view) override {
+    void OnFileDone(const DbFileInfo& file, DownloadOutcome outcome, std::string_view detail) override {
         outcomes.emplace_back(CheckListFileName(file.file), outcome);
+        details[CheckListFileName(file.file)] = detail;
     }
     std::mutex mutex;
     std::vector<int> steps;
     std::vector<std::string> texts;
     int noConnection = 0;
     std::vector<std::pair<std::string_view, DownloadOutcome>> outcomes;
+    std::map<std::string_view, std::string> details;
     std::optional<std::promise<void>> firstFileStep;
 };
 
@@ -70,6 +78,19 @@ protected:
 };
 
 const std::vector<int> kAllSteps = {0, 1, 2, 3, 5, 4, 6};
+
+// Names in the data folder other than the database files, their backups and the update's lock:
+// what a run left behind.
+std::vector<std::string> Leftovers(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.ends_with(".dat") || name.ends_with(".bak") || name == kDbUpdateLockName || name == "ScxSetting.ini")
+            continue;
+        names.push_back(name);
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -154,6 +175,181 @@ TEST_F(DbUpdateTest, AFailedOrInvalidFileIsSkippedAndTheOthersReplaced) {
         }
         ReleaseCheckListDatabase();
     }
+}
+
+// What stands at a file's name, and the version the server sends, decide what the run does with
+// that file; the others are replaced as usual.
+TEST_F(DbUpdateTest, EachFileIsCheckedAgainstWhatStandsInItsPlace) {
+    enum Place { File, Link, Missing, PipeAtOldTemporary, PipeInPlace };
+    struct Case {
+        const char* name;
+        Place place;
+        const char* localVersion;   // of the local filter.dat
+        const char* serverVersion;  // of filter.dat on the server
+        bool allowOlder;
+        DownloadOutcome outcome;
+        const char* detail;  // a part of the detail
+    } cases[] = {
+        {"newer", File, "2026121101", "2026121102", false, DownloadOutcome::Replaced, ""},
+        {"the same", File, "2026121101", "2026121101", false, DownloadOutcome::Replaced, ""},
+        {"older", File, "2026121101", "2026010101", false, DownloadOutcome::Older,
+         "the server's version 2026010101 is older than the local 2026121101"},
+        {"older by length", File, "2026121101", "99", false, DownloadOutcome::Older, "version 99 is older"},
+        {"older, allowed", File, "2026121101", "2026010101", true, DownloadOutcome::Replaced,
+         "the server's older version 2026010101 replaced 2026121101, as asked"},
+        {"versions not numbers", File, "beta", "1", false, DownloadOutcome::Replaced, ""},
+        {"a link to the file", Link, "2026121101", "2026121102", false, DownloadOutcome::Replaced, ""},
+        {"a link to an older file", Link, "2026121101", "1", false, DownloadOutcome::Older, "version 1 is older"},
+        {"no local file", Missing, "", "1", false, DownloadOutcome::Replaced, ""},
+        {"a pipe at the old fixed temporary name", PipeAtOldTemporary, "", "1", false, DownloadOutcome::Replaced, ""},
+        {"a pipe in the file's place", PipeInPlace, "", "1", false, DownloadOutcome::NotMoved, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto n : kNames) std::remove(Local(n).c_str());
+        // A linked database is updated where the link leads; the link stays.
+        const std::string shared = home.File("shared/filter.dat");
+        if (c.place == Link) {
+            platform::MakeFolder(home.File("shared"));
+            ASSERT_EQ(symlink(shared.c_str(), Local("filter.dat").c_str()), 0);
+        }
+        if (c.place == File || c.place == Link)
+            test::WriteBytes(c.place == Link ? shared : Local("filter.dat"),
+                             test::SampleDatabaseFile("filter.dat", c.localVersion));
+        const bool hasLocal = c.place == File || c.place == Link;
+        if (c.place == PipeAtOldTemporary) {
+            ASSERT_EQ(mkfifo(Local("filter.dat.tmp").c_str(), 0600), 0);
+        }
+        if (c.place == PipeInPlace) {
+            ASSERT_EQ(mkfifo(Local("filter.dat").c_str(), 0600), 0);
+        }
+        const std::string before = hasLocal ? test::ReadBytes(Local("filter.dat")) : "";
+        const std::string served = test::SampleDatabaseFile("filter.dat", c.serverVersion);
+        server.ServeFile("filter.dat", served);
+        config.allowOlder = c.allowOlder;
+
+        RecordingObserver observer;
+        DbUpdateSummary summary = RunWorker(observer);
+        EXPECT_EQ(observer.steps, kAllSteps);
+        EXPECT_EQ(summary.outcomes[2], c.outcome);
+        EXPECT_EQ(summary.outcomes[3], DownloadOutcome::Replaced);
+        const std::string& detail = observer.details["filter.dat"];
+        EXPECT_TRUE(*c.detail ? detail.find(c.detail) != std::string::npos : detail.empty()) << detail;
+        struct stat st {};
+        ASSERT_EQ(lstat(Local("filter.dat").c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.place == Link);
+        if (c.outcome == DownloadOutcome::Replaced) {
+            EXPECT_EQ(test::ReadBytes(Local("filter.dat")), served);
+            EXPECT_EQ(platform::ReadFileBytes(Local("filter.dat.bak")).value_or("(none)"), hasLocal ? before : "(none)");
+        } else if (hasLocal) {
+            EXPECT_EQ(test::ReadBytes(Local("filter.dat")), before);
+            EXPECT_FALSE(platform::FileExists(Local("filter.dat.bak")));
+        } else {
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            std::remove(Local("filter.dat").c_str());
+        }
+        if (c.place == PipeAtOldTemporary) {  // not ours any more: left as it is
+            ASSERT_EQ(lstat(Local("filter.dat.tmp").c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            std::remove(Local("filter.dat.tmp").c_str());
+        }
+        std::remove(Local("filter.dat.bak").c_str());
+        if (c.place == Link) {
+            std::remove(Local("filter.dat").c_str());
+            std::filesystem::remove_all(home.File("shared"));
+        }
+        EXPECT_EQ(Leftovers(home.Path()), std::vector<std::string>());
+        ReleaseCheckListDatabase();
+    }
+}
+
+TEST(DbUpdateVersions, OnlyWholeNumbersAreOrdered) {
+    struct Case {
+        const char* candidate;
+        const char* current;
+        bool older;
+    } cases[] = {
+        {"2026010101", "2026121101", true},  {"2026121101", "2026121101", false}, {"2026121102", "2026121101", false},
+        {"99", "100", true},                 {"0099", "100", true},               {"100", "0099", false},
+        {" 1 ", "2", true},                  {"", "2", false},                    {"1", "", false},
+        {"1.5", "2", false},                 {"1", "2b", false},                  {"0", "000", false},
+        {"123456789012345678901234567890", "123456789012345678901234567891", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsOlderVersion(c.candidate, c.current), c.older) << c.candidate << " vs " << c.current;
+}
+
+// Two runs on one data folder (the agent's daily check, scx update, the workstation) would
+// replace each other's files halfway: the second waits briefly for the first, then says so.
+TEST_F(DbUpdateTest, OneUpdateAtATimePerDataFolder) {
+    test::WriteBytes(Local("filter.dat"), "old");
+    DbUpdateLock first;
+    std::string error;
+    ASSERT_TRUE(first.Acquire(config.folder, 0, &error)) << error;
+    config.lockWaitMs = 200;
+    RecordingObserver observer;
+    DbUpdateWorker second(databases);
+    EXPECT_FALSE(second.Start(config, observer));
+    EXPECT_EQ(second.LockError(), kUpdateRunningText);
+    EXPECT_TRUE(observer.steps.empty());
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(test::ReadBytes(Local("filter.dat")), "old");
+
+    // A run that ends while the next one waits lets it go on.
+    config.lockWaitMs = 10000;
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        first.Release();
+    });
+    EXPECT_TRUE(second.Start(config, observer));
+    ending.join();
+    second.Join();
+    EXPECT_TRUE(second.Summary().AllReplaced());
+    EXPECT_EQ(second.LockError(), "");
+
+    // A run killed outright holds nothing: the lock goes with its process.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        DbUpdateLock held;
+        char ok = held.Acquire(config.folder, 0, nullptr) ? '1' : '0';
+        (void)!write(ready[1], &ok, 1);
+        pause();
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, '1');
+    DbUpdateLock next;
+    EXPECT_FALSE(next.Acquire(config.folder, 0, &error));
+    EXPECT_EQ(error, kUpdateRunningText);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(next.Acquire(config.folder, 0, &error)) << error;
+}
+
+// Each file has its own limit, and the run one for all five: a run that has used it up fails the
+// file at hand and fetches no more.
+TEST_F(DbUpdateTest, TheRunHasATimeLimitOfItsOwn) {
+    server.SetControl(R"({"package.dat": {"trickle": 0.5}})");
+    config.totalTimeoutS = 60;
+    config.runTimeoutS = 2;
+    test::WriteBytes(Local("filter.dat"), "old");
+    RecordingObserver observer;
+    DbUpdateSummary summary = RunWorker(observer);
+    EXPECT_TRUE(summary.timedOut);
+    EXPECT_EQ(observer.steps, kAllSteps);
+    EXPECT_EQ(summary.outcomes[0], DownloadOutcome::Replaced);
+    EXPECT_EQ(summary.outcomes[1], DownloadOutcome::Failed);
+    for (size_t i = 2; i < 5; ++i) EXPECT_EQ(summary.outcomes[i], DownloadOutcome::NotAttempted) << i;
+    EXPECT_EQ(test::ReadBytes(Local("filter.dat")), "old");
+    EXPECT_EQ(server.Requests().size(), 2u);
+    // The programs' run limit is twice a file's.
+    setenv(kDownloadTimeLimitVariable, "7", 1);
+    EXPECT_EQ(DbUpdateConfigFromSettings().runTimeoutS, 14);
+    unsetenv(kDownloadTimeLimitVariable);
+    EXPECT_EQ(DbUpdateConfigFromSettings().runTimeoutS, 1200);
 }
 
 TEST_F(DbUpdateTest, AStalledAnswerFailsThatFileOnly) {
@@ -278,14 +474,20 @@ TEST_F(DbUpdateTest, DailyCheckFollowsUpdateFlagAndDate) {
     }
 }
 
-TEST_F(DbUpdateTest, AFailedOneTimeUpdateIsTriedAgainAtTheNextStart) {
-    WriteLatestUpdateDate("2026-12-10");
-    int runs = 0;
-    EXPECT_TRUE(RunDailyUpdateCheck("2026-12-11", [&] { ++runs; return false; }));  // no server set
-    EXPECT_EQ(ReadUpdateFlag(), "");
-    EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-10");
-    EXPECT_TRUE(RunDailyUpdateCheck("2026-12-11", [&] { ++runs; return true; }));
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(ReadUpdateFlag(), "N");
-    EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-11");
+// A failed update (no server, a file not replaced) leaves the day undone, once or every day.
+TEST_F(DbUpdateTest, AFailedUpdateIsTriedAgainAtTheNextStart) {
+    for (const char* flag : {"", "Y"}) {
+        SCOPED_TRACE(flag);
+        std::remove(GetSettingFilePath().c_str());
+        WriteUpdateFlag(flag);
+        WriteLatestUpdateDate("2026-12-10");
+        int runs = 0;
+        EXPECT_TRUE(RunDailyUpdateCheck("2026-12-11", [&] { ++runs; return false; }));
+        EXPECT_EQ(ReadUpdateFlag(), flag);
+        EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-10");
+        EXPECT_TRUE(RunDailyUpdateCheck("2026-12-11", [&] { ++runs; return true; }));
+        EXPECT_EQ(runs, 2);
+        EXPECT_EQ(ReadUpdateFlag(), *flag ? flag : "N");
+        EXPECT_EQ(ReadLatestUpdateDate(), "2026-12-11");
+    }
 }

@@ -86,7 +86,7 @@ TEST_F(WinHttp, AnswersAndFailures) {
     }
 }
 
-TEST_F(WinHttp, AFileIsWholeOrGone) {
+TEST_F(WinHttp, AFileIsWholeOrAsItWas) {
     const std::string path = root_ + "\\received.dat";
     HttpResult whole = platform::HttpGetToFile(Request(), path);
     ASSERT_TRUE(whole.ok) << whole.error;
@@ -95,7 +95,9 @@ TEST_F(WinHttp, AFileIsWholeOrGone) {
     HttpRequest small = Request();
     small.maxBytes = 1000;
     EXPECT_FALSE(platform::HttpGetToFile(small, path).ok);
-    EXPECT_FALSE(platform::FileExists(path));
+    EXPECT_EQ(platform::ReadFileBytes(path), std::string(100000, 'b'));
+    EXPECT_FALSE(platform::HttpGetToFile(small, root_ + "\\new.dat").ok);
+    EXPECT_FALSE(platform::FileExists(root_ + "\\new.dat"));
 }
 
 TEST_F(WinHttp, TheRunFlagStopsATransferAtOnce) {

@@ -30,7 +30,7 @@ FileHandOff::FileHandOff(const QString& name, std::function<void(const QStringLi
             connect(socket, &QLocalSocket::disconnected, this, [this, socket, received] {
                 received->append(socket->readAll());
                 if (received->size() > kMaxHandOffBytes) received->clear();
-                QStringList files = QString::fromUtf8(*received).split('\n', Qt::SkipEmptyParts);
+                const QStringList files = HandedOffPaths(*received);
                 socket->deleteLater();
                 if (!files.isEmpty()) open_(files);
             });
@@ -44,11 +44,21 @@ bool FileHandOff::Send(const QString& name, const QStringList& files) {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(5000)) return false;
-    socket.write(files.join('\n').toUtf8());
+    QByteArray message;
+    for (const QString& file : files) message += file.toUtf8() + '\0';
+    socket.write(message);
     const bool written = socket.waitForBytesWritten(5000) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(5000);
     return written;
+}
+
+QStringList HandedOffPaths(const QByteArray& message) {
+    QStringList files;
+    qsizetype start = 0;
+    for (qsizetype end; (end = message.indexOf('\0', start)) >= 0; start = end + 1)
+        if (end > start) files << QString::fromUtf8(message.constData() + start, end - start);
+    return files;  // a cut-off last path is no path
 }
 
 QStringList AbsolutePaths(const QStringList& files) {

@@ -1,7 +1,8 @@
 #pragma once
 // Files named to a second start of the workstation go to the instance already running: a local
 // socket beside the single-instance lock, on which the running instance receives absolute paths,
-// one a line, and opens them.
+// each ended by a NUL (the one byte no path holds; a newline is a valid file name character), and
+// opens them.
 
 #include <QObject>
 #include <QStringList>
@@ -25,6 +26,9 @@ private:
     QLocalServer* server_;
     std::function<void(const QStringList&)> open_;
 };
+
+// The paths of a received message; an unended last one (a sender cut off) is dropped.
+QStringList HandedOffPaths(const QByteArray& message);
 
 // The paths as absolute ones, the working folder of this start being the running one's no more.
 QStringList AbsolutePaths(const QStringList& files);

@@ -21,6 +21,10 @@ bool CScrutinexApp::InitInstance(const Options& options) {
     QString handOffName = QString::fromStdString(lock_->LockPath());
     handOffName.replace(QRegularExpression("\\.lock$"), ".files");
     if (!lock_->Acquire()) {
+        if (!lock_->AlreadyRunning()) {
+            HubPrompter().ShowMessage(lock_->Error());
+            return false;
+        }
         if (!options.files.isEmpty() && FileHandOff::Send(handOffName, AbsolutePaths(options.files))) {
             handedOff_ = true;
             return false;

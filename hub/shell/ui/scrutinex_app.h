@@ -26,7 +26,8 @@ public:
         QStringList files{};  // opened as File-Open opens them
     };
     // False when start-up ends early: another instance runs, and has been handed the files, or
-    // without files "이미 실행되고 있습니다." is shown.
+    // without files "이미 실행되고 있습니다." is shown; or the lock's folder is not the user's
+    // alone, and the reason is shown.
     bool InitInstance(const Options& options);
     // The files went to the instance already running.
     bool HandedOff() const { return handedOff_; }
