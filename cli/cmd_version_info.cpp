@@ -4,6 +4,7 @@
 
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/terminal_output.h"
 #include "core/version/file_version.h"
 #include "platform/read_at_file.h"
 
@@ -26,16 +27,18 @@ public:
         Args args(argv, Options());
         if (!args.ok()) return UsageError(*this, args.error());
         if (args.Positionals().empty()) return UsageError(*this, "expected at least one FILE");
+        // The texts are the file's own: escaped on a terminal, and never breaking their line.
+        const bool terminal = StdoutIsTerminal();
         std::string line;
         for (const std::string& path : args.Positionals()) {
             // A file without version information is an answer, not a failure: "-" in every field.
             CFileVersion version;
             if (!version.Open(path) && !platform::ReadAtFile().Open(path))
                 std::cerr << "scx version-info: " << path << ": cannot read the file\n";
-            line = path;
+            line = LineValue(path, terminal);
             for (const char* key : {"CompanyName", "ProductName", "ProductVersion", "OriginalFilename"}) {
                 line += '\t';
-                line += version.GetString(key);
+                line += LineValue(version.GetString(key), terminal);
             }
             line += '\n';
             std::cout << line;
