@@ -20,7 +20,9 @@ public:
     std::string_view Operands() const override { return "FILE..."; }
     std::string_view Notes() const override {
         return "One line per FILE: the path as given, CompanyName, ProductName, ProductVersion and\n"
-               "OriginalFilename, separated by TAB; \"-\" for a text the file does not carry.";
+               "OriginalFilename, separated by TAB; \"-\" for a text the file does not carry. A line\n"
+               "break or TAB in a text is a space; on a terminal its control characters are shown\n"
+               "as \\xHH.";
     }
 
     int Execute(const std::vector<std::string>& argv) override {
