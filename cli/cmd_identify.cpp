@@ -5,6 +5,7 @@
 #include "agent/identify/pc_identity.h"
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/terminal_output.h"
 #include "platform/target/disks.h"
 
 namespace scx::cli {
@@ -52,14 +53,19 @@ public:
 
         StderrPrompter prompter;
         std::string pcName = GetPcName(*target);
-        std::cout << "target: " << target->Name() << "\n"
-                  << "product: " << GetWindowsProductName(*target, prompter) << "\n"
-                  << "pc_name: " << pcName << "\n"
-                  << "user_name: " << GetLogonUserName(*target) << "\n"
-                  << "ip_address: " << GetPcAddress(*target, pcName) << "\n"
-                  << "hardware_address: " << GetAdapterAddress(*target) << "\n";
-        for (const auto& disk : target::FixedDisks(*target))
-            std::cout << "disk: " << target::DiskItemText(disk) << "\n";
+        // The values come from the target's registry and disks: escaped on a terminal, and never
+        // breaking their line.
+        const bool terminal = StdoutIsTerminal();
+        auto line = [&](std::string_view key, std::string_view value) {
+            std::cout << key << ": " << LineValue(value, terminal) << "\n";
+        };
+        line("target", target->Name());
+        line("product", GetWindowsProductName(*target, prompter));
+        line("pc_name", pcName);
+        line("user_name", GetLogonUserName(*target));
+        line("ip_address", GetPcAddress(*target, pcName));
+        line("hardware_address", GetAdapterAddress(*target));
+        for (const auto& disk : target::FixedDisks(*target)) line("disk", target::DiskItemText(disk));
         std::cout.flush();
         return std::cout ? kExitOk : Failure(*this, "cannot write to standard output");
     }

@@ -104,9 +104,16 @@ public:
         std::vector<std::vector<std::string>> rows;
         const auto captions = UnknownProgramCaptions();
         rows.emplace_back(captions.begin(), captions.end());
+        // Each cell on its own, before the columns are measured: a line break in a name stays in
+        // its row, and an escape is as wide as it is shown.
+        const bool terminal = StdoutIsTerminal();
         int rank = 0;
-        for (const UnknownProgram& program : programs) rows.push_back(UnknownProgramTexts(program, ++rank));
-        std::cout << EscapeControls(AlignedTable(rows), StdoutIsTerminal());
+        for (const UnknownProgram& program : programs) {
+            std::vector<std::string> cells = UnknownProgramTexts(program, ++rank);
+            for (std::string& cell : cells) cell = LineValue(cell, terminal);
+            rows.push_back(std::move(cells));
+        }
+        std::cout << AlignedTable(rows);
         return kExitOk;
     }
 };

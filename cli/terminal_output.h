@@ -11,6 +11,12 @@ namespace scx::cli {
 // some terminals obey in UTF-8, as "\u00HH"); unchanged when `escape` is false.
 std::string EscapeControls(std::string_view text, bool escape = true);
 
+// A value read from an inspected file, printed as the value of a line or the cell of a table: on a
+// terminal escaped as EscapeControls escapes, TAB, CR and LF too ("\x09", "\x0D", "\x0A"), so the
+// value stays on its line; elsewhere its bytes as they are, but TAB, CR and LF, which would break
+// the line or the row, made spaces.
+std::string LineValue(std::string_view value, bool terminal);
+
 // True when standard output is a terminal.
 bool StdoutIsTerminal();
 

@@ -25,15 +25,37 @@ std::vector<std::string_view> ResultListCells(const Row& row) {
             row[kIptPath],        etc == "-" ? std::string_view("") : etc};
 }
 
+namespace {
+
+// A cell as RFC 4180 writes it: quoted when it holds a comma, a quote, a CR or a LF (which then
+// stay inside the cell), its quotes doubled. A value a spreadsheet program would run as a formula
+// (one starting with "=", "+", "-", "@", TAB or CR) gets a leading "'" first, as the common
+// CSV-injection guidance says; the lone "-", the records' mark for "none", is no formula and stays.
+void AppendCsvCell(std::string& out, std::string_view value) {
+    std::string cell;
+    if (!value.empty() && value != "-" && std::string_view("=+-@\t\r").find(value[0]) != std::string_view::npos)
+        cell = "'";
+    cell += value;
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
 std::string ResultListCsvText(const std::vector<std::vector<std::string>>& rows) {
     std::string text;
     for (const auto& row : rows) {
         for (int column = 0; column <= 9; ++column) {
-            std::string cell = column < static_cast<int>(row.size()) ? row[column] : std::string();
-            for (char& c : cell)
-                if (c == ',') c = '.';
-            text += cell;
-            text += column < 9 ? ',' : '\n';
+            AppendCsvCell(text, column < static_cast<int>(row.size()) ? row[column] : std::string_view());
+            text += column < 9 ? "," : "\r\n";
         }
     }
     return text;
@@ -45,12 +67,7 @@ std::string CsvExportPath(const std::string& chosenPath) {
 }
 
 bool AppendResultListCsv(const std::string& chosenPath, std::string_view text) {
-    std::string bytes;
-    for (char c : platform::Cp949FromUtf8(std::string(text) + " \n")) {
-        if (c == '\n') bytes += '\r';
-        bytes += c;
-    }
-    return platform::AppendToFile(CsvExportPath(chosenPath), bytes);
+    return platform::AppendToFile(CsvExportPath(chosenPath), platform::Cp949FromUtf8(std::string(text) + " \r\n"));
 }
 
 std::string MissingFolderMessage(std::string_view path, std::string_view exeFile) {

@@ -24,15 +24,16 @@ extern const ResultListColumn kResultListColumnSpec[kResultListColumns];
 // (or fixed names): read in place, they live as long as the row.
 std::vector<std::string_view> ResultListCells(const Row& row);
 
-// The export text: per row columns 0 to 9, "," inside a cell turned into ".", cells joined by ","
-// and each row ended by a line feed. No heading line.
+// The export text: per row columns 0 to 9 as RFC 4180 writes them (a cell with a comma, quote, CR
+// or LF quoted, its quotes doubled), a leading "=", "+", "-", "@", TAB or CR neutralised by a "'"
+// before it (a lone "-" stays), cells joined by "," and each row ended by CR LF. No heading line.
 std::string ResultListCsvText(const std::vector<std::vector<std::string>>& rows);
 
 // The file a CSV export chosen as PATH writes: PATH.csv, or PATH itself when it ends in ".csv"
 // already (a file picked in the chooser is appended to, not doubled into "a.csv.csv").
 std::string CsvExportPath(const std::string& chosenPath);
 
-// Appends the text, then " " and a line feed, to CsvExportPath in code page 949 with CR LF line ends;
+// Appends the text, then " " and CR LF, to CsvExportPath in code page 949;
 // the file is created when missing and kept when it exists. False when it cannot be written.
 bool AppendResultListCsv(const std::string& chosenPath, std::string_view text);
 

@@ -13,7 +13,7 @@ std::string FileSearchExportText(const std::vector<FoundFileRow>& rows) {
     std::vector<std::string_view> captions;
     for (const SheetColumn& column : kColumns) captions.push_back(column.caption);
     AppendExportHeaderRow(body, captions);
-    for (const auto& row : rows) AppendExportDataRow(body, {row.name, row.size, row.folder}, "\r\n");
+    for (const auto& row : rows) AppendExportDataRow(body, kColumns, {row.name, row.size, row.folder}, "\r\n");
     body += "</table>\n\r";
     return ExportHead(kFileSearchExportTitle, 8) + body;
 }

@@ -13,6 +13,7 @@ namespace scx {
 
 std::string ExportHead(std::string_view title, int titleSpan) {
     std::string head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">";
+    head += kTextCellRule;
     head += Format("<table><tr><td colspan=%d align=left><font size=4><bold>", titleSpan);
     AppendEscaped(head, title);
     head += "</td></tr></table>";
@@ -29,10 +30,15 @@ void AppendExportHeaderRow(std::string& body, const std::vector<std::string_view
     body += "</tr>";
 }
 
-void AppendExportDataRow(std::string& body, const std::vector<std::string_view>& values, std::string_view rowEnd) {
+void AppendExportDataRow(std::string& body, const std::vector<SheetColumn>& columns,
+                         const std::vector<std::string_view>& values, std::string_view rowEnd) {
     body += "<tr>";
-    for (std::string_view value : values) {
-        body += "<td>";
+    for (size_t c = 0; c < values.size(); ++c) {
+        const std::string_view value = values[c];
+        const bool typed = c < columns.size() && IsTypedValue(columns[c], value);
+        body += "<td";
+        if (!typed && !value.empty()) body += kTextCellAttributes;
+        body += '>';
         AppendEscaped(body, value);
         body += "</td>";
     }

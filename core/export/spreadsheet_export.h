@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/export/sheet_cells.h"
 #include "core/prompter.h"
 
 namespace scx {
@@ -20,16 +21,24 @@ inline constexpr std::string_view kExportNothingToSave = "저장할 내용이 �
 // The title of the folder chooser the windows show before an export.
 inline constexpr std::string_view kExportFolderTitle = "저장경로 선택";
 
-// "<meta ... charset=euc-kr\">" followed by the title table spanning `titleSpan` columns (4 for
-// the workstation's exports, 8 for the file search). The title is escaped.
+// A value from an inspected PC ("=2*3", "@SUM(1)", "+1", "007") must stay its text in a spreadsheet
+// program, never a formula or a number: its cell carries these attributes, which name the text
+// format for Excel (the class of kTextCellRule, mso-number-format "\@") and for LibreOffice Calc
+// (sdnum). The value's bytes stay as they are.
+inline constexpr std::string_view kTextCellAttributes = " class=t sdnum=\"1042;0;@\"";
+inline constexpr std::string_view kTextCellRule = "<style>.t{mso-number-format:\"\\@\"}</style>";
+
+// "<meta ... charset=euc-kr\">", kTextCellRule, then the title table spanning `titleSpan` columns
+// (4 for the workstation's exports, 8 for the file search). The title is escaped.
 std::string ExportHead(std::string_view title, int titleSpan);
 
 // "<tr>" + one "<td bgcolor=ffbf02>CAPTION</td>" per caption + "</tr>".
 void AppendExportHeaderRow(std::string& body, const std::vector<std::string_view>& captions);
 // "<tr>" + one "<td>VALUE</td>" per value (escaped) + "</tr>" + `rowEnd` ("\n\r" for the
-// workstation's exports, "\r\n" for the file search).
-void AppendExportDataRow(std::string& body, const std::vector<std::string_view>& values,
-                         std::string_view rowEnd = "\n\r");
+// workstation's exports, "\r\n" for the file search). A value that does not read as its column's
+// kind (IsTypedValue), and is not empty, is marked as text: "<td class=t sdnum=...>VALUE</td>".
+void AppendExportDataRow(std::string& body, const std::vector<SheetColumn>& columns,
+                         const std::vector<std::string_view>& values, std::string_view rowEnd = "\n\r");
 
 // The two files an export can be: the HTML frame (".xls", the default) or a workbook (".xlsx").
 enum class ExportFormat { kXls, kXlsx };

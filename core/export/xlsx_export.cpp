@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -21,7 +20,6 @@ namespace {
 constexpr size_t kMaxCellBytes = 32767;  // the format's limit for one cell's text
 constexpr double kMaxColumnWidth = 80;
 constexpr double kFitToPageWidth = 200;  // column units; landscape A4 holds about 130
-constexpr int kMaxExactDigits = 15;      // a double holds 15 significant digits exactly
 
 char32_t NextCodePoint(std::string_view text, size_t& at) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -72,50 +70,6 @@ std::string CellText(std::string_view value) {
         at += length ? length : 1;
     }
     return text;
-}
-
-// "12", "-3", "0.5": plain decimal numbers only, so that "1e5", " 7" or "0x10" stay text.
-std::optional<double> PlainNumber(std::string_view text) {
-    std::string_view digits = text.substr(!text.empty() && text[0] == '-' ? 1 : 0);
-    size_t point = digits.find('.');
-    std::string_view whole = digits.substr(0, point);
-    std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
-    auto allDigits = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-    if (whole.empty() || !allDigits(whole) || !allDigits(fraction)) return std::nullopt;
-    if (point != std::string_view::npos && fraction.empty()) return std::nullopt;
-    if (static_cast<int>(whole.size() + fraction.size()) > kMaxExactDigits) return std::nullopt;
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<lxw_datetime> PlainDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    auto part = [&](size_t at, size_t length) {
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + length, value);
-        return ec == std::errc() && end == text.data() + at + length ? value : -1;
-    };
-    int year = part(0, 4), month = part(5, 2), day = part(8, 2);
-    if (year < 1900 || month < 1 || month > 12 || day < 1) return std::nullopt;
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) return std::nullopt;
-    return lxw_datetime{year, month, day, 0, 0, 0};
-}
-
-struct Size {
-    double value;
-    bool megabytes;
-};
-std::optional<Size> PlainSize(std::string_view text) {
-    if (text.size() < 4 || text[text.size() - 3] != ' ') return std::nullopt;
-    std::string_view unit = text.substr(text.size() - 2);
-    if (unit != "KB" && unit != "MB") return std::nullopt;
-    auto value = PlainNumber(text.substr(0, text.size() - 3));
-    if (!value) return std::nullopt;
-    return Size{*value, unit == "MB"};
 }
 
 // The width of a value as its column shows it: a number with thousands grouped has the commas too.
@@ -244,7 +198,10 @@ private:
                 if (auto number = PlainNumber(value)) return worksheet_write_number(ws, row, column, *number, s.numbers[column]);
                 break;
             case SheetCellKind::kDate:
-                if (auto date = PlainDate(value)) return worksheet_write_datetime(ws, row, column, &*date, s.date);
+                if (auto date = PlainDate(value)) {
+                    lxw_datetime day{date->year, date->month, date->day, 0, 0, 0};
+                    return worksheet_write_datetime(ws, row, column, &day, s.date);
+                }
                 break;
             case SheetCellKind::kSize:
                 if (auto size = PlainSize(value))

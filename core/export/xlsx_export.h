@@ -14,24 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/export/sheet_cells.h"
 #include "core/prompter.h"
 
 namespace scx {
-
-// How a column's values are written. Values that do not read as their kind (a "-" date, an
-// empty count) are written as text, as the .xls frame shows them.
-enum class SheetCellKind {
-    kText,
-    kNumber,  // "12", "-3", "0.5": a number cell in the column's number format
-    kDate,    // "2026-12-01": a date cell shown as yyyy-mm-dd
-    kSize,    // "12.5 KB", "3.0 MB": the number in the unit it is given in, shown with the unit
-};
-
-struct SheetColumn {
-    std::string_view caption;
-    SheetCellKind kind = SheetCellKind::kText;
-    std::string_view numberFormat = "0";  // for kNumber: "000" keeps the frame's "001"
-};
 
 struct SheetBlock {
     std::string heading;  // empty: no heading row

@@ -118,14 +118,17 @@ void AppendInstallExportBody(std::string& body, InstallExportKind kind, const CF
         kind, result, rows, records,
         [&](const std::string& heading) {
             closeTable();
-            body += Format("<br><table><tr><td colspan=%d align=left><bold>", kBlockColumns);
+            // The heading is the item's names, from outside as the values are.
+            body += Format("<br><table><tr><td colspan=%d align=left", kBlockColumns);
+            body += kTextCellAttributes;
+            body += "><bold>";
             AppendEscaped(body, heading);
             body += "</td></tr></table>\n\r";
             body += "<table border=1>";
             AppendExportHeaderRow(body, captions);
             open = true;
         },
-        [&](const std::vector<std::string_view>& values) { AppendExportDataRow(body, values); });
+        [&](const std::vector<std::string_view>& values) { AppendExportDataRow(body, columns, values); });
     closeTable();
 }
 

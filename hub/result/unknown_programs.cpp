@@ -6,6 +6,7 @@
 #include "core/db/file_checklist.h"
 #include "core/docs/record_fields.h"
 #include "core/record_columns.h"
+#include "core/safe_cell.h"
 #include "core/text_util.h"
 
 namespace scx {
@@ -173,7 +174,7 @@ std::string ProposalSource(const std::vector<UnknownProgram>& programs) {
         if (program.Identified()) continue;
         text += Format("# %d PC(s), %d install(s)", program.pcs, program.installs);
         for (size_t i = 0; i < program.examplePaths.size(); ++i)
-            text += (i == 0 ? ": " : ", ") + FlattenText(program.examplePaths[i]);
+            text += (i == 0 ? ": " : ", ") + SafeCell(program.examplePaths[i]);
         text += '\n';
         for (const UnknownVariant& variant : program.variants) {
             if (variant.identified) continue;
@@ -181,7 +182,7 @@ std::string ProposalSource(const std::vector<UnknownProgram>& programs) {
                           variant.exeFile, "-", "-", "-", "-", "-", "-", "-", "-"};
             std::string line;
             for (const std::string& value : row)
-                line += (line.empty() ? "" : "\t") + (value.empty() ? std::string(kMissing) : FlattenText(value));
+                line += (line.empty() ? "" : "\t") + (value.empty() ? std::string(kMissing) : SafeCell(value));
             text += line + '\n';
         }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scx identify on a Wine prefix laid out by hand: the facts come from its registry, one
-# "key: value" line each; bad targets exit 1 with the reason, bad arguments 2.
+# "key: value" line each (escaped on a terminal); bad targets exit 1 with the reason, bad arguments 2.
 set -euo pipefail
 scx=$1
 work=$(mktemp -d)
@@ -38,6 +38,15 @@ grep -qE '^disk: C:\\ - Data\[[0-9]+GB\]$' <<<"$out"
 
 # The automatic choice follows WINEPREFIX.
 WINEPREFIX=$prefix "$scx" identify | grep -qx "pc_name: KIM-PC"
+
+# A PC name carrying terminal controls and a line break: one line still, the controls as they are
+# into a pipe and escaped on a terminal (script gives the command one).
+sed -i 's/"ComputerName"="KIM-PC"/"ComputerName"="KIM\\x1b]0;pwned\\x07-PC\\nX"/' "$prefix/system.reg"
+out=$("$scx" identify --target "wine:$prefix")
+grep -qx "pc_name: KIM"$'\e]0;pwned\a'"-PC X" <<<"$out" || { echo "piped: $out"; exit 1; }
+out=$(script -qc "'$scx' identify --target 'wine:$prefix'" /dev/null | tr -d '\r')
+grep -qxF 'pc_name: KIM\x1B]0;pwned\x07-PC\x0AX' <<<"$out" || { echo "on a terminal: $out"; exit 1; }
+[ "$(wc -l <<<"$out")" -eq "$(grep -c '^[a-z_]*: ' <<<"$out")" ] || { echo "a value broke its line: $out"; exit 1; }
 
 printf 'WINE REGISTRY Version 2\n[Software]\n"x"=hex:zz\n' > "$prefix/system.reg"
 set +e

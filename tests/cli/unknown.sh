@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scx unknown on total lists aggregated from sample PCs: the ranking and its counts, the table's
-# columns lined up with Korean names, the proposal file filled in and built into the database so
+# columns lined up with Korean names (names with terminal controls or a line break on their own
+# line, escaped on a terminal), the proposal file filled in and built into the database so
 # that the next scan identifies those programs, and a total list with nothing unknown.
 set -euo pipefail
 scx=$1 make_target=$2 sampledb=$3 python=$4
@@ -48,6 +49,32 @@ starts = [[width(line[:m.start()]) for m in re.finditer(r"\S+(?: \S+)*", line)]
           for line in open(sys.argv[1], encoding="utf-8").read().splitlines()]
 assert all(s == starts[0] for s in starts), starts
 PY
+# A total list from elsewhere whose names carry terminal controls and a line break: every program
+# keeps one line of the table, the controls as they are into a pipe and escaped on a terminal
+# (script gives the command one), and the proposal rows hold the names made safe cells.
+"$scx" decode "$work/first.tls" | "$python" -c '
+import sys
+text = sys.stdin.buffer.read().decode("utf-8")
+sys.stdout.buffer.write(text.replace("Kkachi Soft", "Kkachi\x1b]0;pwned\x07Soft").replace("까치 메모", "까치\n메모").encode())
+' > "$work/evil.txt"
+"$scx" encode "$work/evil.txt" "$work/evil.tls"
+unknown "$work/evil.tls" > "$work/table"
+[ "$(wc -l < "$work/table")" = 3 ]
+grep -qP '^2\s+1\s+1\s+Kkachi\e\]0;pwned\aSoft\s+까치 메모\s+KMemo.exe\s' "$work/table"
+script -qc "'$scx' --home '$home' unknown '$work/evil.tls'" /dev/null | tr -d '\r' > "$work/table"
+[ "$(wc -l < "$work/table")" = 3 ]
+grep -qP '^2\s+1\s+1\s+Kkachi\\x1B\]0;pwned\\x07Soft\s+까치\\x0A메모\s+KMemo.exe\s' "$work/table"
+"$python" - "$work/table" <<'PY'
+import re, sys, unicodedata
+def width(s): return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in s)
+starts = [[width(line[:m.start()]) for m in re.finditer(r"\S+(?: \S+)*", line)]
+          for line in open(sys.argv[1], encoding="utf-8").read().splitlines()]
+assert all(s == starts[0] for s in starts), starts
+PY
+unknown -o "$work/evil.tsv" "$work/evil.tls" > /dev/null
+grep -qP '^-\tKkachi \]0;pwned Soft\t까치 메모\t2\tKMemo.exe\tkmemo.exe(\t-){8}$' "$work/evil.tsv"
+if grep -qP '[\x00-\x08\x0b-\x1f\x7f]' "$work/evil.tsv"; then echo "control characters in the proposals"; exit 1; fi
+
 unknown --min-pcs 2 "$work/first.tls" "$work/second.tls" | grep -c 'Paint\|메모' | grep -qx 1
 set +e; unknown --min-pcs 0 "$work/first.tls" "$work/second.tls" > /dev/null 2>&1; rc=$?; set -e
 [ "$rc" = 2 ]

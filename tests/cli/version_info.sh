@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scx version-info on program files written by scx-make-pe: the exact output lines (translated
 # table first, then the US-English 1252 table, "-" for missing or empty texts, line breaks made
-# spaces), exit 0 for files without version information, and, where exiftool is installed, that an
+# spaces, terminal controls escaped on a terminal only), exit 0 for files without version information, and, where exiftool is installed, that an
 # independent reader finds in the written files the texts that were put there.
 set -euo pipefail
 scx=$1
@@ -31,6 +31,15 @@ printf '%s\t%s\t%s\t%s\t%s\n' \
   > got.txt 2> err.txt
 diff want.txt got.txt
 grep -q "missing.exe" err.txt || { echo "no message for the missing file"; exit 1; }
+
+# Texts carrying terminal controls: as they are into a file, escaped on a terminal (script gives
+# the command one).
+"$make_pe" evil.exe "CompanyName=Evil"$'\e]0;pwned\a'"Co" ProductName=E ProductVersion=1 OriginalFilename=e.exe
+printf 'evil.exe\tEvil\033]0;pwned\aCo\tE\t1\te.exe\n' > want.txt
+"$scx" version-info evil.exe > got.txt
+cmp want.txt got.txt
+shown=$(script -qc "'$scx' version-info evil.exe" /dev/null | tr -d '\r')
+[ "$shown" = $'evil.exe\tEvil\\x1B]0;pwned\\x07Co\tE\t1\te.exe' ] || { echo "on a terminal: $shown"; exit 1; }
 
 set +e
 "$scx" version-info > /dev/null 2>&1; [ $? -eq 2 ] || { echo "no argument: want 2"; exit 1; }

@@ -4,9 +4,7 @@
   xlsx_cells.py same XLS_CSV XLSX_CSV   the workbook shows what the .xls page shows, cell by cell
                                          (empty cells and rows left out: Calc places the page's
                                          tables on one grid; numbers compared by value, as Calc
-                                         reads the page's "001" as 1; where Calc computed a
-                                         formula-like value of the page into an error, the
-                                         workbook must show the value as text)
+                                         reads the page's "001" as 1)
   xlsx_cells.py sheet XLSX [TEXT]...    the sheet XML: number columns hold number cells, no cell
                                          holds a formula, the caption row is frozen and filtered,
                                          every column is as wide as its text, and each TEXT is the
@@ -33,8 +31,6 @@ def same(a, b):
     plain = re.compile(r"^-?\d+(\.\d+)?$")
     if plain.match(a) and plain.match(b):
         return float(a) == float(b)
-    if a.startswith("Err:") and b[:1] in ("=", "+", "-", "@"):
-        return True
     return a == b
 
 

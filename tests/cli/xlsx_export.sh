@@ -3,7 +3,8 @@
 # workbook and the .xls page of the same result to CSV, and the two must show the same cells; the
 # workbooks' sheet XML holds numbers and dates as number cells, no formula, a frozen and filtered
 # caption row and columns as wide as their text. Values with markup or a formula's look arrive as
-# plain text. Also the usage reports' workbooks (scx report --xlsx) with their totals.
+# plain text, in the workbooks and in the pages alike, and stay text when Calc saves a page as a
+# workbook. Also the usage reports' workbooks (scx report --xlsx) with their totals.
 #
 #   bash tests/cli/xlsx_export.sh SCX DATA_DIR [OUT_DIR]
 #
@@ -27,10 +28,10 @@ formula="=cmd|' /C calc'!A0"
 {
   printf '#HEADER_START\r\n2\r\n#HEADER_END\r\n#BASEINFO_START\r\n#BASEINFO_END\r\n'
   printf '#USERINFO_START\r\n0\t<i>영업부</i>\tPC-1\tA&B<img src=x>\t-\t-\t0\t+10.0.0.1\r\n'
-  printf '1\t@SUM(1)\tPC-2\t-2+3\t-\t-\t1\t10.0.0.2\r\n#USERINFO_END\r\n'
+  printf '1\t@SUM(1)\t=2*3\t-2+3\t-\t-\t1\t10.0.0.2\r\n#USERINFO_END\r\n'
   printf '#SWLIST_START\r\n0\t1\t0\tAcme & Sons\t%s\t1000\t1\t<u>OS</u>\t0\t-\t-\t-\t0\r\n#SWLIST_END\r\n' "$formula"
   printf '#PCHISTORY_START\r\n0\t0\ta<b>.exe\tC:\\\\<x>\\\\\t2026-02-30\t%s\t2025-03-02\r\n' "$formula"
-  printf '1\t0\tb.exe\tD:\\\\\t2026-12-01\t007\t-\r\n#PCHISTORY_END\r\n'
+  printf '1\t0\t=1+1\tD:\\\\\t2026-12-01\t007\t-\r\n#PCHISTORY_END\r\n'
 } > "$work/hostile.txt"
 "$scx" encode "$work/hostile.txt" "$work/hostile.rst"
 
@@ -53,6 +54,9 @@ profile="-env:UserInstallation=file://$work/lo"
 soffice --headless "$profile" --infilter="HTML (StarCalc)" --convert-to "$csv" --outdir "$out/xls" "$work"/xls/*.xls \
   > /dev/null 2>&1
 soffice --headless "$profile" --convert-to "$csv" --outdir "$out" "$work"/xlsx/*.xlsx > /dev/null 2>&1
+# The pages saved as workbooks by Calc, as a user converting them would.
+soffice --headless "$profile" --infilter="HTML (StarCalc)" --convert-to xlsx --outdir "$out/xls-xlsx" \
+  "$work"/xls/hostile-*.xls > /dev/null 2>&1
 
 failed=0
 for doc in sample hostile; do
@@ -63,14 +67,26 @@ done
 python3 "$here/xlsx_cells.py" sheet "$work/xlsx/sample-sw.xlsx" "김철수" || failed=1
 python3 "$here/xlsx_cells.py" sheet "$work/xlsx/sample-pc.xlsx" "애크미 워드 2019" || failed=1
 python3 "$here/xlsx_cells.py" sheet "$work/xlsx/hostile-sw.xlsx" "$formula" "A&B<img src=x>" "+10.0.0.1" "@SUM(1)" "-2+3" \
-  "a<b>.exe" "2026-02-30" "007" || failed=1
+  "a<b>.exe" "2026-02-30" "007" "=2*3" "=1+1" || failed=1
 python3 "$here/xlsx_cells.py" sheet "$work/xlsx/hostile-pc.xlsx" "$formula" "Acme & Sons" "<u>OS</u>" || failed=1
 python3 "$here/xlsx_cells.py" sheet "$work/xlsx/sample-sw-report.xlsx" || failed=1
 python3 "$here/xlsx_cells.py" sheet "$work/xlsx/hostile-pc-report.xlsx" "$formula" || failed=1
 
-# Calc shows the formula-like values as they are, never a result or an error.
-grep -qF "\"$formula\"" "$out/hostile-sw.csv" || fail "the formula-like serial is not plain text"
-grep -qF '"@SUM(1)"' "$out/hostile-sw.csv" || fail "@SUM(1) is not plain text"
+# Calc shows the formula-like values as they are, never a result or an error: in the workbooks and
+# in the pages (a quoted cell is a text cell), and in the workbooks Calc makes of the pages.
+for got in "$out/hostile-sw.csv" "$out/xls/hostile-sw.csv"; do
+  for value in "$formula" "@SUM(1)" "-2+3" "=2*3" "=1+1" "+10.0.0.1" "007"; do
+    grep -qF "\"$value\"" "$got" || fail "$got: $value is not plain text"
+  done
+done
+grep -q '^1,' "$out/xls/hostile-sw.csv" || fail "the page's row number is no longer a number"
+for book in "$out"/xls-xlsx/hostile-*.xlsx; do
+  python3 - "$book" <<'PY' || fail "$book: Calc made a formula of a page's value"
+import sys, zipfile
+book = zipfile.ZipFile(sys.argv[1])
+sys.exit(any(b"<f>" in book.read(n) or b"<f " in book.read(n) for n in book.namelist() if n.startswith("xl/worksheets/")))
+PY
+done
 # The usage report's totals as Calc computes nothing but reads the numbers: 11 installs, 5 licences.
 grep -qF '"합 계","총 3대(PC), SW 7종, 11개",,,11,5,6,,"1,649,000",' "$out/sample-sw-report.csv" \
   || fail "SW report totals: $(grep '합 계' "$out/sample-sw-report.csv")"

@@ -605,13 +605,18 @@ private slots:
         scx::hub::GetHubDesktop().chooseExportFolder = [&](const QString& title) {
             return scx::ExportChoice{title == "저장경로 선택" ? folder : QString(), format};
         };
-        const std::string head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">";
+        const std::string head = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">"
+                                 "<style>.t{mso-number-format:\"\\@\"}</style>";
         const std::string caption = "<tr><td bgcolor=ffbf02>순번</td><td bgcolor=ffbf02>회사(부서)명</td>";
+        // Values are text cells; the row number and the dates are left as they read.
         auto row = [](const char* number, const char* group, const char* user, const char* pc, const char* ip,
                       const char* kind) {
-            return std::string("<tr><td>") + number + "</td><td>" + group + "</td><td>" + user + "</td><td>" + pc +
-                   "</td><td>" + ip + "</td><td>ga.exe</td><td>C:\\P\\</td><td>2025-01-01</td><td>2026-01-01</td>"
-                   "<td>-</td><td>" + kind + "</td></tr>\n\r";
+            std::string text = std::string("<tr><td>") + number + "</td>";
+            for (const char* value : {group, user, pc, ip, "ga.exe", "C:\\P\\"})
+                text += std::string("<td class=t sdnum=\"1042;0;@\">") + value + "</td>";
+            text += "<td>2025-01-01</td><td>2026-01-01</td>";
+            for (const char* value : {"-", kind}) text += std::string("<td class=t sdnum=\"1042;0;@\">") + value + "</td>";
+            return text + "</tr>\n\r";
         };
 
         view.findChild<QPushButton*>("exportExcel")->click();  // every software of the SW view

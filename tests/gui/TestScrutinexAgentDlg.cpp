@@ -363,7 +363,7 @@ private slots:
         doubleClick(1);
         QCOMPARE(f.prompter.shown.back(), std::string("C:\\App\\\\app.exe 가 존재하지 않습니다."));
 
-        // The CSV export appends; "," becomes "."; 비고 is left out.
+        // The CSV export appends; a cell with "," is quoted; 비고 is left out.
         const QString csv = QString::fromStdString(f.home.File("a"));
         f.shell.saveNames = {csv, csv};
         QTest::mouseClick(Button(dlg, "save"), Qt::LeftButton);
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(f.shell.proposed.first(), QString::fromStdString(f.home.File("big.csv")));
         QCOMPARE(f.prompter.shown.back(), "CSV 저장완료\n" + f.home.File("a.csv"));
         std::string text = scx::test::ReadBytes(f.home.File("a.csv"));
-        std::string first = "0001,1,\xBB\xF3\xBF\xEB,\xBE\xD6\xC5\xA9\xB9\xCC,Tool 1.234,-,2017-04-01,2017-04-18,tool.exe,C:\\Program Files\\\r\n";
+        std::string first = "0001,1,\xBB\xF3\xBF\xEB,\xBE\xD6\xC5\xA9\xB9\xCC,\"Tool 1,234\",-,2017-04-01,2017-04-18,tool.exe,C:\\Program Files\\\r\n";
         QCOMPARE(text.substr(0, first.size()), first);
         QCOMPARE(text.size() % 2, size_t(0));
         QCOMPARE(text.substr(0, text.size() / 2), text.substr(text.size() / 2));

@@ -115,19 +115,50 @@ TEST(ResultList, CellsRowNumbersAndTheMissingFolderMessage) {
     EXPECT_EQ(MissingFolderMessage("C:\\App\\", "-"), "C:\\App\\ 가 존재하지 않습니다.");
 }
 
-TEST(ResultList, CsvAppendsInCodePage949WithCommasTurnedIntoPoints) {
+TEST(ResultList, CsvAppendsInCodePage949WithCrLf) {
     test::TempHome home;
     std::vector<std::vector<std::string>> rows = {
         {"001", "1", "상용", "Acme", "Tool 1,234", "-", "d1", "d2", "t.exe", "C:\\A\\", "비고는 없다"}};
     std::string text = ResultListCsvText(rows);
-    EXPECT_EQ(text, "001,1,상용,Acme,Tool 1.234,-,d1,d2,t.exe,C:\\A\\\n");
+    EXPECT_EQ(text, "001,1,상용,Acme,\"Tool 1,234\",-,d1,d2,t.exe,C:\\A\\\r\n");
     ASSERT_TRUE(AppendResultListCsv(home.File("a"), text));
     ASSERT_TRUE(AppendResultListCsv(home.File("a.csv"), text));  // the file picked again: the same file
-    std::string once = "001,1,\xBB\xF3\xBF\xEB,Acme,Tool 1.234,-,d1,d2,t.exe,C:\\A\\\r\n \r\n";
+    std::string once = "001,1,\xBB\xF3\xBF\xEB,Acme,\"Tool 1,234\",-,d1,d2,t.exe,C:\\A\\\r\n \r\n";
     EXPECT_EQ(test::ReadBytes(home.File("a.csv")), once + once);
     EXPECT_FALSE(std::filesystem::exists(home.File("a.csv.csv")));
     ASSERT_TRUE(AppendResultListCsv(home.File("empty"), ResultListCsvText({})));
     EXPECT_EQ(test::ReadBytes(home.File("empty.csv")), " \r\n");
+}
+
+// RFC 4180 cells: a comma, quote, CR or LF keeps its cell quoted, so a line break never splits the
+// row; a value a spreadsheet program would run as a formula starts with "'".
+TEST(ResultList, CsvQuotesCellsAndNeutralisesFormulas) {
+    struct Case {
+        std::string value, cell;
+    } cases[] = {
+        {"plain", "plain"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"A\nB", "\"A\nB\""},
+        {"A\rB", "\"A\rB\""},
+        {"A\r\nB", "\"A\r\nB\""},
+        {"=2*3", "'=2*3"},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"=1,2", "\"'=1,2\""},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"-", "-"},  // the records' "none"
+        {"", ""},
+        {"a=b", "a=b"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> row(10, "x");
+        row[4] = c.value;
+        EXPECT_EQ(ResultListCsvText({row}), "x,x,x,x," + c.cell + ",x,x,x,x,x\r\n") << c.value;
+    }
 }
 
 }  // namespace

@@ -151,9 +151,11 @@ TEST(FileSearch, ExportIsOneTableInTheSpreadsheetFrame) {
     std::string text = platform::Utf8FromCp949(test::ReadBytes(path));
     EXPECT_EQ(text,
               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">"
+              "<style>.t{mso-number-format:\"\\@\"}</style>"
               "<table><tr><td colspan=8 align=left><font size=4><bold>파일검색결과</td></tr></table>"
               "<table border=1><tr><td bgcolor=ffbf02>파일명</td><td bgcolor=ffbf02>크기</td><td bgcolor=ffbf02>위치</td></tr>"
-              "<tr><td>a&lt;b&gt;.hwp</td><td>1.0 KB</td><td>C:\\문서\\</td></tr>\r\n</table>\n\r");
+              "<tr><td class=t sdnum=\"1042;0;@\">a&lt;b&gt;.hwp</td><td>1.0 KB</td>"
+              "<td class=t sdnum=\"1042;0;@\">C:\\문서\\</td></tr>\r\n</table>\n\r");
     EXPECT_EQ(SaveFileSearchExport(home.File("missing/folder"), {{"x", "0.0 KB", "C:\\"}}, prompter, ExportFormat::kXls,
                                    when),
               "");

@@ -46,38 +46,44 @@ TEST(TestSpreadsheetExport, FileNameCarriesTitleAndKoreanDateTime) {
     EXPECT_EQ(ExportFileName("/x", "t", when), "/x/t_2017년04월18일09시30분05초.xls");
 }
 
+// A value's cell as the page marks it: text for spreadsheet programs.
+std::string T(std::string_view value) { return "<td class=t sdnum=\"1042;0;@\">" + std::string(value) + "</td>"; }
+std::string Heading(std::string_view names) {
+    return "<br><table><tr><td colspan=11 align=left class=t sdnum=\"1042;0;@\"><bold>" + std::string(names) +
+           "</td></tr></table>\n\r<table border=1><tr>";
+}
+
+// Values are text cells, whatever they look like; the row numbers and plain dates are left for the
+// program to read as numbers and dates, as the workbook writes them.
 TEST(TestSpreadsheetExport, BlocksPerSoftwareAndPerPc) {
     test::TempHome home;
     auto result = Result(home);
+    const std::string swCaptions =
+        "<td bgcolor=ffbf02>순번</td><td bgcolor=ffbf02>회사(부서)명</td><td bgcolor=ffbf02>사용자명</td>"
+        "<td bgcolor=ffbf02>컴퓨터명</td><td bgcolor=ffbf02>IP</td><td bgcolor=ffbf02>실행파일명</td>"
+        "<td bgcolor=ffbf02>파일경로</td><td bgcolor=ffbf02>설치일</td><td bgcolor=ffbf02>최종사용일</td>"
+        "<td bgcolor=ffbf02>제품시리얼</td><td bgcolor=ffbf02>PC종류</td></tr>";
     std::string perSw = BuildInstallExportBody(InstallExportKind::kPerSoftware, *result, {0, 2});
     EXPECT_EQ(perSw,
-              "<br><table><tr><td colspan=11 align=left><bold>Acme Word</td></tr></table>\n\r<table border=1><tr>"
-              "<td bgcolor=ffbf02>순번</td><td bgcolor=ffbf02>회사(부서)명</td><td bgcolor=ffbf02>사용자명</td>"
-              "<td bgcolor=ffbf02>컴퓨터명</td><td bgcolor=ffbf02>IP</td><td bgcolor=ffbf02>실행파일명</td>"
-              "<td bgcolor=ffbf02>파일경로</td><td bgcolor=ffbf02>설치일</td><td bgcolor=ffbf02>최종사용일</td>"
-              "<td bgcolor=ffbf02>제품시리얼</td><td bgcolor=ffbf02>PC종류</td></tr>"
-              "<tr><td>001</td><td>영업부</td><td>홍길동</td><td>PC-1</td><td>10.0.0.1</td><td>w.exe</td><td>C:\\W\\</td>"
-              "<td>2025-01-01</td><td>2026-01-02</td><td>S-1</td><td>브랜드</td></tr>\n\r"
-              "<tr><td>002</td><td>&lt;g&gt;</td><td>A&amp;B</td><td>PC-2</td><td>10.0.0.2</td><td>w.exe</td><td>D:\\W\\</td>"
-              "<td>-</td><td>-</td><td>&lt;s&gt;</td><td>조립</td></tr>\n\r</table>\n\r"
+              Heading("Acme Word") + swCaptions +
+              "<tr><td>001</td>" + T("영업부") + T("홍길동") + T("PC-1") + T("10.0.0.1") + T("w.exe") + T("C:\\W\\") +
+              "<td>2025-01-01</td><td>2026-01-02</td>" + T("S-1") + T("브랜드") + "</tr>\n\r"
+              "<tr><td>002</td>" + T("&lt;g&gt;") + T("A&amp;B") + T("PC-2") + T("10.0.0.2") + T("w.exe") +
+              T("D:\\W\\") + T("-") + T("-") + T("&lt;s&gt;") + T("조립") + "</tr>\n\r</table>\n\r" +
               // a software without install records: the caption row only
-              "<br><table><tr><td colspan=11 align=left><bold>None Unused</td></tr></table>\n\r<table border=1><tr>"
-              "<td bgcolor=ffbf02>순번</td><td bgcolor=ffbf02>회사(부서)명</td><td bgcolor=ffbf02>사용자명</td>"
-              "<td bgcolor=ffbf02>컴퓨터명</td><td bgcolor=ffbf02>IP</td><td bgcolor=ffbf02>실행파일명</td>"
-              "<td bgcolor=ffbf02>파일경로</td><td bgcolor=ffbf02>설치일</td><td bgcolor=ffbf02>최종사용일</td>"
-              "<td bgcolor=ffbf02>제품시리얼</td><td bgcolor=ffbf02>PC종류</td></tr></table>\n\r");
+              Heading("None Unused") + swCaptions + "</table>\n\r");
 
     std::string perPc = BuildInstallExportBody(InstallExportKind::kPerPc, *result, {1, 7});
     EXPECT_EQ(perPc,
-              "<br><table><tr><td colspan=11 align=left><bold>A&amp;B 10.0.0.2</td></tr></table>\n\r<table border=1><tr>"
+              Heading("A&amp;B 10.0.0.2") +
               "<td bgcolor=ffbf02>순번</td><td bgcolor=ffbf02>구분</td><td bgcolor=ffbf02>유형</td>"
               "<td bgcolor=ffbf02>저작권사</td><td bgcolor=ffbf02>프로그램명</td><td bgcolor=ffbf02>실팽파일명</td>"
               "<td bgcolor=ffbf02>파일경로</td><td bgcolor=ffbf02>설치일</td><td bgcolor=ffbf02>최종사용일</td>"
               "<td bgcolor=ffbf02>제품시리얼</td><td bgcolor=ffbf02>비고</td></tr>"
-              "<tr><td>001</td><td>2</td><td>Conditional</td><td>Foo</td><td>&lt;b&gt;x&lt;/b&gt;</td><td>x.exe</td>"
-              "<td>C:\\X\\</td><td>-</td><td>-</td><td>-</td><td>OS</td></tr>\n\r"
-              "<tr><td>002</td><td>1</td><td>상용</td><td>Acme</td><td>Word</td><td>w.exe</td>"
-              "<td>D:\\W\\</td><td>-</td><td>-</td><td>&lt;s&gt;</td><td></td></tr>\n\r</table>\n\r");
+              "<tr><td>001</td>" + T("2") + T("Conditional") + T("Foo") + T("&lt;b&gt;x&lt;/b&gt;") + T("x.exe") +
+              T("C:\\X\\") + T("-") + T("-") + T("-") + T("OS") + "</tr>\n\r"
+              "<tr><td>002</td>" + T("1") + T("상용") + T("Acme") + T("Word") + T("w.exe") + T("D:\\W\\") + T("-") +
+              T("-") + T("&lt;s&gt;") + "<td></td></tr>\n\r</table>\n\r");
 }
 
 TEST(TestSpreadsheetExport, ExportWritesCodePage949AndNeverReplacesAFile) {
@@ -115,8 +121,9 @@ TEST(TestSpreadsheetExport, ExportWritesCodePage949AndNeverReplacesAFile) {
     ASSERT_FALSE(path.empty());
     std::string written = platform::Utf8FromCp949(test::ReadBytes(path));
     EXPECT_EQ(written.rfind("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=euc-kr\">"
-                            "<table><tr><td colspan=4 align=left><font size=4><bold>PC별 설치내역</td></tr></table>"
-                            "<br><table><tr><td colspan=11 align=left><bold>홍길동 10.0.0.1</td></tr></table>",
+                            "<style>.t{mso-number-format:\"\\@\"}</style>"
+                            "<table><tr><td colspan=4 align=left><font size=4><bold>PC별 설치내역</td></tr></table>" +
+                                Heading("홍길동 10.0.0.1"),
                             0),
               0u);
     EXPECT_EQ(TableRowOfRowNumber("001"), 0);
