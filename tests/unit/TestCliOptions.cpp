@@ -70,7 +70,7 @@ TEST(CliOptions, Synopsis) {
     } cases[] = {
         {"aggregate", "IPT... -o OUT.tls [--no-packages] [--yes|--no]"},
         {"export", "RST --per-sw|--per-pc [--rows LIST] [--xlsx] -o DIR"},
-        {"report", "RST [--pc] [--columns LIST] [-o DIR] [--pdf OUT|--xlsx]"},
+        {"report", "RST [--pc] [--columns LIST] [-o DIR] [--pdf OUT|--xlsx] [--yes|--no]"},
         {"licence", "RST [--set PRODUCT=N]... [--set-row ROW=N]..."},
         {"identify", "[--target T]..."},
         {"db", "build SRC_DIR [OUT_DIR]"},
