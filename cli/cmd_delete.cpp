@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <unordered_map>
 
 #include "cli/args.h"
 #include "cli/command.h"
@@ -28,13 +30,12 @@ int RowOf(std::string_view text, int count) {
     return text.empty() || row < 0 || row >= count ? -1 : static_cast<int>(row);
 }
 
-// The install records of software row `row`, counted as --install counts them.
-int InstallRecordCount(const CFileRST& result, int row) {
-    const std::string& id = (*result.SwList().GetRow(row))[fields::kSwId];
+// The number of install records of each software ID, counted as --install counts them.
+std::unordered_map<std::string, int> InstallRecordCounts(const CFileRST& result) {
+    std::unordered_map<std::string, int> counts;
     const CTableMulti& records = result.PcHistory();
-    int count = 0;
-    for (int i = 0; i < records.GetRowCount(); ++i) count += (*records.GetRow(i))[fields::kHistSwId] == id;
-    return count;
+    for (int i = 0; i < records.GetRowCount(); ++i) ++counts[(*records.GetRow(i))[fields::kHistSwId]];
+    return counts;
 }
 
 class DeleteCommand : public Command {
@@ -75,8 +76,9 @@ public:
             if (row < 0) return UsageError(*this, "no such row: " + text);
             rows.push_back(row);
         }
-        // Records by software row, so that each software's positions are deleted together.
-        std::vector<std::pair<int, std::vector<int>>> records;
+        // Records by software row, so that all of them are deleted in one pass.
+        std::map<int, std::vector<int>> records;
+        const auto held = installs.empty() ? std::unordered_map<std::string, int>() : InstallRecordCounts(result);
         for (const auto& text : installs) {
             const size_t colon = text.find(':');
             const std::string rowText = text.substr(0, colon);
@@ -86,13 +88,12 @@ public:
             const int row = RowOf(rowText, result.SwList().GetRowCount());
             if (row < 0) return UsageError(*this, "--install " + text + ": no such row: " + rowText);
             // Deleting nothing is no deletion: a record past the software's last is named.
-            const int held = InstallRecordCount(result, row);
-            if (n > held)
+            const auto count = held.find((*result.SwList().GetRow(row))[fields::kSwId]);
+            const int recordsHeld = count == held.end() ? 0 : count->second;
+            if (n > recordsHeld)
                 return UsageError(*this, Format("--install %s: software row %d has %d install records", text.c_str(),
-                                                row, held));
-            auto same = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.first == row; });
-            if (same == records.end()) records.push_back({row, {static_cast<int>(n)}});
-            else same->second.push_back(static_cast<int>(n));
+                                                row, recordsHeld));
+            records[row].push_back(static_cast<int>(n));
         }
 
         const int before = result.PcHistory().GetRowCount();
@@ -101,9 +102,7 @@ public:
         } else if (!pcs.empty()) {
             result.DeletePcs(rows);
         } else {
-            // Highest software row first: removing a software left without records moves later rows.
-            std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            for (const auto& [row, positions] : records) result.DeleteInstallRecords(row, positions);
+            result.DeleteInstallRecords(records);
         }
         if (!result.Save()) return Failure(*this, CannotWriteText(path, result));
         std::cout << path << ": " << before - result.PcHistory().GetRowCount() << " install records deleted, "

@@ -16,6 +16,16 @@ if(MINGW)
 endif()
 target_include_directories(scx_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+# Release builds get the usual hardening: checked buffer functions, stack protector, full RELRO and
+# position-independent programs.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT MINGW)
+  target_compile_options(scx_options INTERFACE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong)
+  target_link_options(scx_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
 if(SCX_SANITIZE)
   target_compile_options(scx_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                -fno-sanitize-recover=undefined)

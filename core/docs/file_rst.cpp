@@ -40,12 +40,6 @@ std::unique_ptr<CTable> NewSection(std::string_view name) {
 }
 
 // Distinct row numbers, highest first: each selected row is deleted once.
-std::vector<int> HighestFirst(std::vector<int> rows) {
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
 }  // namespace
 
 CFileRST::CFileRST() : CFileFramework(LinkedDocumentParams(DefaultFolder::CheckOutRst)) {
@@ -113,12 +107,9 @@ void CFileRST::RemoveSoftwareWithoutInstalls() {
 int CFileRST::DeleteSoftware(std::vector<int> rows) {
     if (rows.empty()) return 0;
     std::unordered_set<std::string> ids;
-    for (int e : HighestFirst(std::move(rows))) {
-        const Row* row = swList_->GetRow(e);
-        if (!row) continue;
-        ids.insert((*row)[kSwId]);
-        swList_->DeleteRow(e);
-    }
+    for (int e : rows)
+        if (const Row* row = swList_->GetRow(e)) ids.insert((*row)[kSwId]);
+    RemoveRowsAt(*swList_, rows);
     RemoveRowsIf(*pcHistory_, [&](const Row& record) { return ids.count(record[kHistSwId]) > 0; });
     RemoveSoftwareWithoutInstalls();
     return 1;
@@ -127,12 +118,9 @@ int CFileRST::DeleteSoftware(std::vector<int> rows) {
 int CFileRST::DeletePcs(std::vector<int> rows) {
     if (rows.empty()) return 0;
     std::unordered_set<std::string> ids;
-    for (int p : HighestFirst(std::move(rows))) {
-        const Row* row = userInfo_->GetRow(p);
-        if (!row) continue;
-        ids.insert((*row)[kUserId]);
-        userInfo_->DeleteRow(p);
-    }
+    for (int p : rows)
+        if (const Row* row = userInfo_->GetRow(p)) ids.insert((*row)[kUserId]);
+    RemoveRowsAt(*userInfo_, rows);
     if (ids.empty()) {
         RemoveSoftwareWithoutInstalls();
         return 0;
@@ -152,23 +140,44 @@ int CFileRST::DeletePcs(std::vector<int> rows) {
 }
 
 int CFileRST::DeleteInstallRecords(int row, const std::vector<int>& positions) {
-    if (positions.empty()) return 0;
-    const Row* software = swList_->GetRow(row);
-    if (!software) return 0;
-    const std::string id = (*software)[kSwId];
-    std::unordered_set<int> wanted(positions.begin(), positions.end());
+    return DeleteInstallRecords(std::map<int, std::vector<int>>{{row, positions}});
+}
+
+int CFileRST::DeleteInstallRecords(const std::map<int, std::vector<int>>& positionsByRow) {
+    // Per software ID: the positions wanted, the records seen so far and the records deleted.
+    struct Selection {
+        int row = -1;
+        std::unordered_set<int> wanted;
+        int seen = 0;
+        int deleted = 0;
+    };
+    std::unordered_map<std::string, Selection> selections;
+    for (const auto& [row, positions] : positionsByRow) {
+        const Row* software = swList_->GetRow(row);
+        if (!software || positions.empty()) continue;
+        Selection& selection = selections[(*software)[kSwId]];
+        selection.row = row;
+        selection.wanted.insert(positions.begin(), positions.end());
+    }
+    if (selections.empty()) return 0;
     std::vector<int> marked;
-    int number = 0;
-    for (int i = 0; i < pcHistory_->GetRowCount(); ++i)
-        if ((*pcHistory_->GetRow(i))[kHistSwId] == id && wanted.count(++number)) marked.push_back(i);
-    int d = 0;
-    for (auto it = marked.rbegin(); it != marked.rend(); ++it) d += pcHistory_->DeleteRow(*it);
-    if (d == 0) return 0;
-    long long i = std::max(AddCounts(ParseDigits((*software)[kSwInstallCnt]), -d), 0LL);
-    long long r = ParseDigits((*software)[kSwRightCnt]);
-    if (i < r) r = i;
-    swList_->SetCell(row, "INSTALL_CNT", CountText(i));
-    swList_->SetCell(row, "RIGHT_CNT", CountText(r));
+    for (int i = 0; i < pcHistory_->GetRowCount(); ++i) {
+        auto found = selections.find((*pcHistory_->GetRow(i))[kHistSwId]);
+        if (found == selections.end() || !found->second.wanted.count(++found->second.seen)) continue;
+        marked.push_back(i);
+        ++found->second.deleted;
+    }
+    if (marked.empty()) return 0;
+    RemoveRowsAt(*pcHistory_, marked);
+    for (const auto& [id, selection] : selections) {
+        if (selection.deleted == 0) continue;
+        const Row& software = *swList_->GetRow(selection.row);
+        long long i = std::max(AddCounts(ParseDigits(software[kSwInstallCnt]), -selection.deleted), 0LL);
+        long long r = ParseDigits(software[kSwRightCnt]);
+        if (i < r) r = i;
+        swList_->SetCell(selection.row, "INSTALL_CNT", CountText(i));
+        swList_->SetCell(selection.row, "RIGHT_CNT", CountText(r));
+    }
     RemoveSoftwareWithoutInstalls();
     return 1;
 }

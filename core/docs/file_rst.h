@@ -8,6 +8,7 @@
 // new file there (or anywhere by full path) without taking its path.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     // Deletes the install records of software row `row` at the 1-based `positions` among that
     // software's records in table order, and lowers its counts. 1 when a record was deleted.
     int DeleteInstallRecords(int row, const std::vector<int>& positions);
+    // The same for several software rows at once, in one pass over the records.
+    int DeleteInstallRecords(const std::map<int, std::vector<int>>& positionsByRow);
     enum UserColumn { kGroupName = 0, kUserName = 1, kPcName = 2, kPcIp = 3 };
     // Sets that column of every PC to "-". 1.
     int ClearUserColumn(int kind);

@@ -50,6 +50,20 @@ int RemoveRowsIf(CTableMulti& table, const std::function<bool(const Row&)>& remo
     return removed;
 }
 
+int RemoveRowsAt(CTableMulti& table, const std::vector<int>& rows) {
+    const int count = table.GetRowCount();
+    std::vector<bool> removed(static_cast<size_t>(count), false);
+    for (int row : rows)
+        if (row >= 0 && row < count) removed[static_cast<size_t>(row)] = true;
+    std::vector<int> kept;
+    kept.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (!removed[static_cast<size_t>(i)]) kept.push_back(i);
+    const int gone = count - static_cast<int>(kept.size());
+    if (gone > 0) table.Rebuild(kept);
+    return gone;
+}
+
 long long AddCounts(long long a, long long b) {
     long long sum;
     if (__builtin_add_overflow(a, b, &sum))

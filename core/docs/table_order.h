@@ -22,6 +22,10 @@ void ReorderRows(CTableMulti& table, const std::vector<int>& order);
 // Removes every row for which `remove` is true, keeping the order of the rest; the number removed.
 int RemoveRowsIf(CTableMulti& table, const std::function<bool(const Row&)>& remove);
 
+// Removes the rows at the given numbers (any order, repeats and numbers past the end ignored) in
+// one pass, keeping the order of the rest; the number removed.
+int RemoveRowsAt(CTableMulti& table, const std::vector<int>& rows);
+
 // Counts are digit texts; one that is not all digits reads as -1. Sums saturate instead of
 // overflowing.
 long long AddCounts(long long a, long long b);

@@ -226,19 +226,12 @@ int AddPc(CFileRST& result, IptUserInfo info) {
 }
 
 int DeleteHistoryRows(CFileRST& result, std::vector<int> historyRows) {
-    std::sort(historyRows.begin(), historyRows.end(), std::greater<>());
+    std::sort(historyRows.begin(), historyRows.end());
     historyRows.erase(std::unique(historyRows.begin(), historyRows.end()), historyRows.end());
-    int deleted = 0;
     std::unordered_set<std::string> touched;
-    for (int row : historyRows) {
-        const Row* record = result.PcHistory().GetRow(row);
-        if (!record) continue;
-        std::string software = (*record)[kHistSwId];
-        if (result.PcHistory().DeleteRow(row)) {
-            touched.insert(std::move(software));
-            ++deleted;
-        }
-    }
+    for (int row : historyRows)
+        if (const Row* record = result.PcHistory().GetRow(row)) touched.insert((*record)[kHistSwId]);
+    const int deleted = RemoveRowsAt(result.PcHistory(), historyRows);
     result.RecountSoftware(touched);
     return deleted;
 }

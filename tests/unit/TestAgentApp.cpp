@@ -63,7 +63,7 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnThatOthersCannotEnter) {
         {"0777", [](const std::string& p) { mkdir(p.c_str(), 0700), chmod(p.c_str(), 0777); },
          "is open to other users (mode 0777, 0700 wanted)"},
         {"0750", [](const std::string& p) { mkdir(p.c_str(), 0750), chmod(p.c_str(), 0750); }, "mode 0750"},
-        {"link", [&](const std::string& p) { mkdir(own.c_str(), 0700), symlink(own.c_str(), p.c_str()); },
+        {"link", [&](const std::string& p) { mkdir(own.c_str(), 0700), (void)!symlink(own.c_str(), p.c_str()); },
          "is a symbolic link"},
         {"file", [](const std::string& p) { test::WriteBytes(p, ""); }, "is not a folder"},
         {"another user's", [](const std::string& p) { mkdir(p.c_str(), 0700), (void)!chown(p.c_str(), 65534, 65534); },
