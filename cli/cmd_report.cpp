@@ -49,8 +49,7 @@ std::string PrintPdf(const std::string& page, const std::string& pdf, const repo
     while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
     // Exit code 1 is its failure with the reason on stderr; anything else is said as well.
     if (run.exitCode == 1 && !said.empty()) return said;
-    std::string how = run.signal != 0 ? printer + " was ended by signal " + std::to_string(run.signal) + " (" +
-                                            strsignal(run.signal) + ")"
+    std::string how = run.signal != 0 ? printer + " was ended by signal " + std::to_string(run.signal)
                                       : printer + " exited with code " + std::to_string(run.exitCode);
     return said.empty() ? how : said + "\n" + how;
 }
